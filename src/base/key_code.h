@@ -41,6 +41,7 @@ inline constexpr KEY_CODE Down = 200;
 inline constexpr KEY_CODE PgDn = 201;
 inline constexpr KEY_CODE Ins = 202;
 inline constexpr KEY_CODE Del = 203;
+inline constexpr KEY_CODE ShiftF1 = 204;
 inline constexpr KEY_CODE AltF5 = 228;
 inline constexpr KEY_CODE AltF6 = 229;
 inline constexpr KEY_CODE AltF9 = 232;
