@@ -1,0 +1,1 @@
+#include "platform/database/database.h"
