@@ -10,6 +10,9 @@ namespace talmerion {
 // Blank, tab, LF and CR.
 inline constexpr std::string_view WHITE_SPACE = " \t\n\r";
 
+// Whether it is one of the ASCII characters that can be typed, from blank to "~".
+constexpr bool isPrintable(char character) { return character >= ' ' && character <= '~'; }
+
 // Folds the ASCII letters only, whatever the locale.
 constexpr char upperCase(char character) {
   return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A')

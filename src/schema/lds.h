@@ -5,6 +5,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "schema/reference.h"
@@ -34,9 +37,9 @@ constexpr std::uint16_t groupBit(char group) {
 }
 
 // The lowest group whose bit is not set; NO_GROUP when all nine are in use.
-constexpr char lowestFreeGroup(std::uint16_t groupsInUse) {
+constexpr char lowestFreeGroup(std::uint16_t used) {
   for (char group = FIRST_GROUP; group <= LAST_GROUP; ++group)
-    if ((groupsInUse & groupBit(group)) == 0) return group;
+    if ((used & groupBit(group)) == 0) return group;
   return NO_GROUP;
 }
 
@@ -103,5 +106,17 @@ static_assert(sizeof(EDIXR) == 110 && offsetof(EDIXR, EDROLE) == 66 &&
               offsetof(EDIXR, EDREF) == 94 && offsetof(EDIXR, EDWORK1) == 100 &&
               offsetof(EDIXR, EDKEY) == 102 && offsetof(EDIXR, EDCOMP) == 104 &&
               offsetof(EDIXR, EDOPTNL) == 106 && offsetof(EDIXR, reserved) == 108);
+
+// The value of ENEDCOMP for an entity with these items.
+std::uint16_t groupsInUse(std::span<const EDIXR> items);
+
+struct ItemFault {
+  std::size_t index;
+  std::string rule;
+};
+
+// The first of an entity's items that breaks a rule: key items lead, and the items of a group stand
+// together, number at least two, and are all inside or all outside the key.
+std::optional<ItemFault> firstKeyOrGroupFault(std::span<const EDIXR> items);
 
 }  // namespace talmerion

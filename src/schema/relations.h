@@ -26,13 +26,6 @@ struct RELATION {
 };
 static_assert(sizeof(RELATION) == 50 && offsetof(RELATION, RLNAME) == 2);
 
-// The sort key of RLNTYPE.
-struct RelationKey {
-  char RLNSET = RAW_RELATIONS;
-  alignas(2) Name RLNAME;
-};
-static_assert(sizeof(RelationKey) == 34 && offsetof(RelationKey, RLNAME) == 2);
-
 // One flag of a field, in its 16-bit word.
 struct FieldFlag {
   char value = ' ';
