@@ -35,6 +35,15 @@ std::string nameWithRole(std::string_view name, std::string_view role) {
   return joined(name, "_{", role);
 }
 
+NameAndRole splitNameWithRole(std::string_view text) {
+  const std::size_t brace = text.find('{');
+  if (brace == std::string_view::npos) return {text, {}};
+  NameAndRole parts = {text.substr(0, brace), text.substr(brace + 1)};
+  if (parts.name.ends_with('_')) parts.name.remove_suffix(1);
+  if (parts.role.ends_with('}')) parts.role.remove_suffix(1);
+  return parts;
+}
+
 std::string nameWithRoleUnspaced(std::string_view name, std::string_view role) {
   return joined(name, "{", role);
 }

@@ -23,6 +23,13 @@ bool roleFits(std::string_view name, std::string_view role);
 // The name alone when the role is empty. The result is not cut.
 std::string nameWithRole(std::string_view name, std::string_view role);
 
+// The two parts of NAME_{ROLE} or NAME{ROLE}, which refer to the text.
+struct NameAndRole {
+  std::string_view name;
+  std::string_view role;
+};
+NameAndRole splitNameWithRole(std::string_view text);
+
 // NAME{ROLE}, as the entity editor and the schema generator show it.
 std::string nameWithRoleUnspaced(std::string_view name, std::string_view role);
 

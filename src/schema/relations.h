@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "schema/reference.h"
 #include "schema/values.h"
@@ -25,6 +26,13 @@ struct RELATION {
   std::int16_t RLFLDCNT = 0;
 };
 static_assert(sizeof(RELATION) == 50 && offsetof(RELATION, RLNAME) == 2);
+
+inline constexpr int MAX_RELATION_FIELDS = INT16_MAX;
+
+// The set in which a relation stands under each data item name that its fields use.
+constexpr std::string_view usageSetOf(const RELATION& relation) {
+  return relation.RLNSET == RAW_RELATIONS ? "RAWSYN" : "RLNSYN";
+}
 
 // One flag of a field, in its 16-bit word.
 struct FieldFlag {

@@ -1,0 +1,48 @@
+#pragma once
+
+// The door for what other tools put into the repository or take out of it.
+// docs/exchange-format.md describes the file. Both directions move the currency.
+
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/database/database.h"
+
+namespace talmerion::exchange {
+
+// A refused file, or a repository that fails. The text is one line, ready to be shown.
+class ExchangeError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// How many objects of one kind an import added, and how many it left because they were there.
+struct Tally {
+  int added = 0;
+  int kept = 0;
+};
+
+struct ImportSummary {
+  Tally items;  // includes those added as UNDEFINED
+  Tally composites;
+  Tally diagrams;
+  Tally entities;
+  Tally relationships;
+  Tally relations;
+  bool skippedLists = false;  // the file held DFD sets or schemas, which are never imported
+
+  // The summary line, and a second one when lists were skipped. Each ends with a line feed.
+  std::string text() const;
+};
+
+// Adds the model in `json` to the open repository and commits it. What it adds is dated `today`.
+// Throws ExchangeError, naming `fileName`, the place and the rule; then nothing has changed.
+ImportSummary importModel(Database& database, std::string_view json, std::string_view fileName,
+                          std::string_view today);
+
+// Writes the whole of the open repository. The caller checks the stream afterwards.
+void exportRepository(Database& database, std::ostream& out);
+
+}  // namespace talmerion::exchange
