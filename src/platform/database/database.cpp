@@ -1,1 +1,106 @@
+// Opening, committing and closing.
+
 #include "platform/database/database.h"
+
+#include <utility>
+
+#include "base/error_stop.h"
+#include "platform/database/session.h"
+
+namespace talmerion {
+
+using database::Session;
+
+namespace {
+
+constexpr int DEFAULT_INTERRUPT = 0x66;
+constexpr int LAST_INTERRUPT = 255;
+constexpr int DATABASE_ERROR_CODE = 5;
+
+// Carries out a step that commits. A program must not go on as if its work were stored when it is
+// not, and the fatal-error screen must be able to wait for its key, so a failure closes the
+// database as well.
+void commitOrStop(std::shared_ptr<Session>& session, void (Session::*step)()) {
+  if (!session) return;
+  const DbStatus status = run(session, [&](Session& open) {
+    (open.*step)();
+    return DB_STATUS_OK;
+  });
+  if (status == DB_STATUS_OK) return;
+  session.reset();
+  throw FatalError(DATABASE_ERROR_CODE, status,
+                   status == DB_STATUS_FULL ? "Database full - last change not stored"
+                                            : "Database failure - last change not stored");
+}
+
+}  // namespace
+
+void Database::createIfMissing(const SchemaDefinition& schema, const std::filesystem::path& file) {
+  database::RepositoryFile::createIfMissing(database::Catalog(schema), file);
+}
+
+Database::Database(const SchemaDefinition& schema, std::filesystem::path file, Access access)
+    : catalog_(std::make_unique<database::Catalog>(schema)),
+      file_(std::move(file)),
+      access_(access) {}
+
+Database::~Database() = default;
+
+DbStatus Database::DML_INIT(int interrupt) {
+  if (interrupt < 0 || interrupt > LAST_INTERRUPT) return DB_STATUS_BAD_INTERRUPT;
+  if (interrupt != 0 && interrupt != DEFAULT_INTERRUPT) return DB_STATUS_UNAVAILABLE;
+  try {
+    if (!session_) {
+      session_ = std::make_shared<Session>(*catalog_, file_, access_ == Access::ReadWrite);
+    }
+  } catch (const database::Unavailable& refusal) {
+    openFailure_ = refusal.what();
+    return DB_STATUS_UNAVAILABLE;
+  }
+  openFailure_.clear();
+  return DB_STATUS_OK;
+}
+
+DbStatus Database::DML_TERMINATE() {
+  const DbStatus status = run(session_, [](Session& session) {
+    session.commit();
+    return DB_STATUS_OK;
+  });
+  session_.reset();
+  return status;
+}
+
+DbStatus Database::DML_SET_RUN_OPTION(int) { return DML_END_RUN_OPTION(); }
+
+DbStatus Database::DML_END_RUN_OPTION() { return session_ ? DB_STATUS_OK : DB_STATUS_NOT_OPEN; }
+
+void Database::commit() { commitOrStop(session_, &Session::commit); }
+
+CurrencySnapshot::CurrencySnapshot(Database& database) : session_(database.session_) {
+  if (database.session_) {
+    currency_ = std::make_unique<database::Currency>(database.session_->currency());
+  }
+}
+
+CurrencySnapshot::~CurrencySnapshot() {
+  if (const auto session = session_.lock()) session->currency() = std::move(*currency_);
+}
+
+UnitOfWork::UnitOfWork(Database& database) : database_(database), session_(database.session_) {
+  commitOrStop(database.session_, &Session::beginUnit);
+}
+
+// Should undoing fail, the storage failure keeps everything from being committed.
+UnitOfWork::~UnitOfWork() {
+  run(session_.lock(), [](Session& session) {
+    session.abandonUnit();
+    return DB_STATUS_OK;
+  });
+}
+
+void UnitOfWork::complete() {
+  if (std::exchange(session_, {}).expired()) return;
+  commitOrStop(database_.session_, &Session::completeUnit);
+}
+
+}  // namespace talmerion

@@ -18,6 +18,7 @@ namespace database {
 class Catalog;
 class Session;
 struct Currency;
+enum class Role { RunUnit, Member, Owner };
 }  // namespace database
 
 // The number of a register that holds one record, from 1 to LAST_CURRENCY_SLOT.
@@ -177,7 +178,7 @@ class Database {
   friend class UnitOfWork;
   friend class CurrencySnapshot;
 
-  enum class Role { RunUnit, Member, Owner };
+  using Role = database::Role;
 
   template <class Record>
   DbResult<Record> getRecord(Role role, Name set) {

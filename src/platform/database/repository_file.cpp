@@ -1,0 +1,172 @@
+#include "platform/database/repository_file.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/database/tables.h"
+
+namespace talmerion::database {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int APPLICATION_ID = 0x54616C6D;  // "Talm"
+constexpr const char* IN_USE = "is in use by another program; end that one first";
+constexpr const char* FOREIGN = "is not a Talmerion repository";
+
+// The file as SQLite will name it: absolute, with links followed.
+fs::path realPath(const fs::path& file) {
+  std::error_code error;
+  const fs::path real = fs::weakly_canonical(fs::absolute(file, error), error);
+  return error ? file : real;
+}
+
+bool isMissing(const fs::path& file) {
+  std::error_code ignored;
+  return fs::status(file, ignored).type() == fs::file_type::not_found;
+}
+
+// Takes the log too, which a later database of that name would otherwise take for its own.
+void removeDatabase(const std::string& file) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) unlink((file + suffix).c_str());
+}
+
+// The name to open the file by. SQLite reads a logged database only where it may keep the log's
+// index, so one in a place that cannot be written, and that has no log, is read as a frozen file.
+std::string uriOf(const fs::path& file, bool writable) {
+  const fs::path real = realPath(file);
+  std::string uri = "file://";
+  for (const char character : real.string()) {
+    uri += character == '%'   ? "%25"
+           : character == '?' ? "%3F"
+           : character == '#' ? "%23"
+                              : std::string(1, character);
+  }
+  const bool isProtected =
+      access(real.c_str(), W_OK) != 0 || access(real.parent_path().c_str(), W_OK) != 0;
+  const bool frozen = !writable && isProtected && isMissing(real.string() + "-wal");
+  return frozen ? uri + "?immutable=1" : uri;
+}
+
+std::optional<WriterLock> lockIf(bool writable, const fs::path& file) {
+  if (isMissing(file)) throw Unavailable(file, "does not exist; run talmerion here to make one");
+  return writable ? std::optional<WriterLock>(std::in_place, file) : std::nullopt;
+}
+
+// Writes an empty repository and closes it, synced. Returns what went wrong, if anything did.
+std::string writeEmptyRepository(const Catalog& catalog, const std::string& name) {
+  Connection connection(name, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  if (connection.failure() != DB_STATUS_OK) return connection.failureText();
+  try {
+    connection.execute(
+        "PRAGMA journal_mode = MEMORY; PRAGMA synchronous = FULL; BEGIN;"
+        "CREATE TABLE serial (last INTEGER NOT NULL); INSERT INTO serial VALUES (0);" +
+        createTablesSql(catalog) + "PRAGMA application_id = " + std::to_string(APPLICATION_ID) +
+        "; PRAGMA user_version = " + std::to_string(catalog.version()) +
+        "; COMMIT; PRAGMA journal_mode = WAL");
+    return {};
+  } catch (const Failure&) {
+    return connection.failureText();
+  }
+}
+
+}  // namespace
+
+WriterLock::WriterLock(const fs::path& file)
+    : directory_(open(realPath(file).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  if (directory_ < 0) {
+    throw Unavailable(file, std::string("cannot be reached: ") + std::strerror(errno));
+  }
+  // Where the file system has no such locks, SQLite's own still keeps two writers apart.
+  if (flock(directory_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(directory_);
+    throw Unavailable(file, IN_USE);
+  }
+}
+
+WriterLock::~WriterLock() { close(directory_); }
+
+void WriterLock::syncDirectory() const { fsync(directory_); }
+
+void RepositoryFile::createIfMissing(const Catalog& catalog, const fs::path& file) {
+  if (!isMissing(file)) return;
+  const WriterLock lock(file);
+  if (!isMissing(file)) return;
+
+  const std::string name = realPath(file);
+  const std::string draft = name + ".new";
+  removeDatabase(name);
+  removeDatabase(draft);
+  std::string problem = writeEmptyRepository(catalog, draft);
+  if (problem.empty() && rename(draft.c_str(), name.c_str()) != 0) problem = std::strerror(errno);
+  removeDatabase(draft);
+  if (!problem.empty()) throw Unavailable(file, "cannot be created: " + problem);
+  lock.syncDirectory();
+}
+
+// A reader too opens the file for writing where it may: only then does the last one to close it
+// take the log away.
+RepositoryFile::RepositoryFile(const Catalog& catalog, const fs::path& file, bool writable)
+    : lock_(lockIf(writable, file)),
+      connection_(uriOf(file, writable), SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI) {
+  try {
+    if (connection_.failure() != DB_STATUS_OK) throw Failure{connection_.failure()};
+    if (writable && connection_.isWriteProtected()) throw Unavailable(file, "is write-protected");
+    checkMarks(catalog, file);
+    connection_.execute(
+        "PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -4096;"
+        "PRAGMA journal_size_limit = 8388608;" +
+        createScratchSql(catalog));
+    // A copy made with SQLite's own tools may have lost its journal mode.
+    if (writable) connection_.execute("PRAGMA journal_mode = WAL");
+    begin();
+    serial_ = storedSerial_ = connection_.number("SELECT last FROM serial");
+  } catch (const Failure&) {
+    if (connection_.failureCode() == SQLITE_NOTADB) throw Unavailable(file, FOREIGN);
+    if (connection_.failureCode() == SQLITE_BUSY) throw Unavailable(file, IN_USE);
+    throw Unavailable(file, "cannot be opened: " + connection_.failureText());
+  }
+}
+
+void RepositoryFile::checkMarks(const Catalog& catalog, const fs::path& file) {
+  if (connection_.number("PRAGMA application_id") != APPLICATION_ID) {
+    throw Unavailable(file, FOREIGN);
+  }
+  const std::int64_t version = connection_.number("PRAGMA user_version");
+  if (version != catalog.version()) {
+    throw Unavailable(file, std::string("was made by ") +
+                                (version > catalog.version() ? "a newer" : "an older") +
+                                " version of Talmerion");
+  }
+}
+
+void RepositoryFile::commit() {
+  if (connection_.failure() != DB_STATUS_OK) throw Failure{connection_.failure()};
+  if (!isWritable() || connection_.rowsChanged() == rowsChangedAtBegin_) return;
+  if (serial_ != storedSerial_) {
+    Query(connection_, storeSerial_, [] { return "UPDATE serial SET last = ?"; })
+        .bind(serial_)
+        .run();
+    storedSerial_ = serial_;
+  }
+  connection_.execute("COMMIT");
+  begin();
+}
+
+void RepositoryFile::rollBack() {
+  connection_.execute("ROLLBACK");
+  begin();
+}
+
+// A writer takes SQLite's write lock at once, so that no outside tool changes what it has read.
+void RepositoryFile::begin() {
+  connection_.execute(isWritable() ? "BEGIN IMMEDIATE" : "BEGIN");
+  rowsChangedAtBegin_ = connection_.rowsChanged();
+}
+
+}  // namespace talmerion::database

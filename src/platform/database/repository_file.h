@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/database/catalog.h"
+#include "platform/database/connection.h"
+
+namespace talmerion::database {
+
+// A repository cannot be opened or made. The text is a line for the user.
+class Unavailable : public std::runtime_error {
+ public:
+  Unavailable(const std::filesystem::path& file, const std::string& why)
+      : std::runtime_error("The repository " + file.string() + " " + why + ".") {}
+};
+
+// Keeps other writers out for as long as it lives, or its process does. It locks the repository's
+// directory: a lock file would stay behind after a crash, and closing a descriptor of our own on
+// the repository itself would drop the locks that SQLite holds on it.
+class WriterLock {
+ public:
+  explicit WriterLock(const std::filesystem::path& file);
+  ~WriterLock();
+  WriterLock(const WriterLock&) = delete;
+  WriterLock& operator=(const WriterLock&) = delete;
+
+  void syncDirectory() const;
+
+ private:
+  int directory_;
+};
+
+// An open repository. It is always inside a transaction, which is lost unless it is committed.
+// SQLite's write-ahead log lets readers see the last commit however much is pending.
+class RepositoryFile {
+ public:
+  static void createIfMissing(const Catalog& catalog, const std::filesystem::path& file);
+
+  // Throws Unavailable, and leaves a file that it refuses as it was.
+  RepositoryFile(const Catalog& catalog, const std::filesystem::path& file, bool writable);
+
+  Connection& connection() { return connection_; }
+  bool isWritable() const { return lock_.has_value(); }
+
+  // A number above all that this repository has handed out.
+  std::int64_t nextSerial() { return ++serial_; }
+
+  void commit();
+  void rollBack();
+
+ private:
+  void checkMarks(const Catalog& catalog, const std::filesystem::path& file);
+  void begin();
+
+  std::optional<WriterLock> lock_;
+  Connection connection_;
+  std::int64_t serial_ = 0;
+  std::int64_t storedSerial_ = 0;
+  std::int64_t rowsChangedAtBegin_ = 0;
+  Statement storeSerial_;
+};
+
+}  // namespace talmerion::database
