@@ -1,0 +1,155 @@
+#include "platform/console/key_decoder.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+#include "base/byte_set.h"
+#include "base/text.h"
+
+namespace talmerion {
+namespace {
+
+using Kind = DecodedKey::Kind;
+
+constexpr char ESC = '\033';
+constexpr char DEL = '\177';
+constexpr std::size_t LONGEST_SEQUENCE = 32;
+
+// A sequence carries 1 plus the sum of these.
+enum Modifier { Plain = 0, Shift = 1, Alt = 2, Ctrl = 4 };
+
+// A key is named by the letter that ends its sequence, or by one of two numbers before a "~".
+struct SpecialKey {
+  char letter;
+  std::array<int, 2> numbers;
+  KEY_CODE plain;
+  KEY_CODE withCtrl = 0;
+};
+
+constexpr SpecialKey SPECIAL_KEYS[] = {
+    {'A', {}, Key::Up},
+    {'B', {}, Key::Down},
+    {'C', {}, Key::Right, Key::CtrlRight},
+    {'D', {}, Key::Left, Key::CtrlLeft},
+    {'H', {1, 7}, Key::Home, Key::CtrlHome},
+    {'F', {4, 8}, Key::End, Key::CtrlEnd},
+    {'Z', {}, Key::ShiftTab},
+    {'M', {}, Key::Enter},
+    {0, {2}, Key::Ins},
+    {0, {3}, Key::Del},
+    {0, {5}, Key::PgUp, Key::CtrlPgUp},
+    {0, {6}, Key::PgDn, Key::CtrlPgDn},
+    {'P', {11}, Key::F1},
+    {'Q', {12}, Key::F2},
+    {'R', {13}, Key::F3},
+    {'S', {14}, Key::F4},
+    {0, {15}, Key::F5},
+    {0, {17}, Key::F6},
+    {0, {18}, Key::F7},
+    {0, {19}, Key::F8},
+    {0, {20}, Key::F9},
+    {0, {21}, Key::F10},
+};
+
+DecodedKey keyOrUnknown(int code) {
+  return {code == 0 ? Kind::Unknown : Kind::Key, static_cast<KEY_CODE>(code)};
+}
+
+// The function keys have three more rows of ten codes: with Shift, with Ctrl and with Alt.
+int modifiedFunctionKey(KEY_CODE key, std::int64_t modifiers) {
+  const int shifted = Key::ShiftF1 + key - Key::F1;
+  switch (modifiers) {
+    case Shift: return shifted;
+    case Ctrl: return shifted + 10;
+    case Alt: return shifted + 20;
+    default: return 0;
+  }
+}
+
+int modified(const SpecialKey& key, std::int64_t modifiers) {
+  if (modifiers == Plain) return key.plain;
+  if (key.plain >= Key::F1 && key.plain <= Key::F10) {
+    return modifiedFunctionKey(key.plain, modifiers);
+  }
+  if (modifiers == Shift) return key.plain;
+  return modifiers == Ctrl ? key.withCtrl : 0;
+}
+
+// `parameters` is "number;modifiers", or less.
+int specialKey(std::string_view parameters, char last) {
+  const std::size_t semicolon = parameters.find(';');
+  const std::int64_t number = parseInteger(parameters.substr(0, semicolon)).value_or(0);
+  std::int64_t modifiers = Plain;
+  if (semicolon != std::string_view::npos) {
+    modifiers =
+        std::max<std::int64_t>(parseInteger(parameters.substr(semicolon + 1)).value_or(1), 1) - 1;
+  }
+  // rxvt tells of Ctrl by the last character.
+  if (last == '^' || last == 'c' || last == 'd') modifiers = Ctrl;
+  const bool numbered = (last == '~' || last == '^') && number != 0;
+  for (const SpecialKey& key : SPECIAL_KEYS) {
+    if (numbered ? std::ranges::count(key.numbers, number) > 0 : key.letter == upperCase(last)) {
+      return modified(key, modifiers);
+    }
+  }
+  return 0;
+}
+
+// `body` is what follows "Esc [" or "Esc O".
+DecodedKey decodeSequence(std::string_view body) {
+  if (body.empty() || body == "[") return {Kind::Unfinished};
+  const char last = body.back();
+  if (body.front() == '[') {  // F1 to F5 of the Linux console
+    return keyOrUnknown(last >= 'A' && last <= 'E' ? Key::F1 + last - 'A' : 0);
+  }
+  if (last >= '0' && last <= '?' && body.size() < LONGEST_SEQUENCE) return {Kind::Unfinished};
+  if (!TEXT_CHARACTERS.contains(last)) return {Kind::Unknown};
+  return keyOrUnknown(specialKey(body.substr(0, body.size() - 1), last));
+}
+
+// Desktops keep many function keys for themselves; Alt with a character stands in for them.
+int altKey(char character) {
+  if (character >= '1' && character <= '9') return Key::F1 + character - '1';
+  switch (upperCase(character)) {
+    case '0': return Key::F10;
+    case 'P': return Key::AltF5;
+    case 'O': return Key::AltF6;
+    case 'V': return Key::AltF9;
+    case 'C': return Key::AltF10;
+    default: return 0;
+  }
+}
+
+// `rest` is what follows an Esc.
+DecodedKey decodeEscaped(std::string_view rest) {
+  if (rest.empty()) return {Kind::Unfinished, Key::Esc};
+  if (rest == "O") return {Kind::Unfinished, Key::AltF6};
+  const char first = rest.front();
+  if (first == '[' || first == 'O') return decodeSequence(rest.substr(1));
+  // Alt with any other character must not be taken for Esc, which would abandon a form.
+  if (TEXT_CHARACTERS.contains(first) || first == DEL || first == '\b') {
+    return keyOrUnknown(altKey(first));
+  }
+  return {Kind::EscAndMore, Key::Esc};
+}
+
+}  // namespace
+
+DecodedKey decodeKey(std::string_view bytes, char erase) {
+  const char first = bytes.front();
+  if (first == ESC) return decodeEscaped(bytes.substr(1));
+
+  // The leading ones of a UTF-8 character's first byte count its bytes.
+  const std::size_t length = std::countl_one(static_cast<unsigned char>(first));
+  if (length > 0) return {bytes.size() < length ? Kind::Unfinished : Kind::Unknown};
+
+  // Of the two erasing characters, a terminal sends the other one for Ctrl-Backspace.
+  if (first == DEL || first == '\b') {
+    const char backspace = erase == '\b' ? '\b' : DEL;
+    return {Kind::Key, first == backspace ? Key::Backspace : Key::CtrlBackspace};
+  }
+  return keyOrUnknown(first == '\n' ? Key::Enter : first);
+}
+
+}  // namespace talmerion

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talmerion {
+
+// The name in upper case and without a point at its end; nothing when it is not an 8.3 name.
+std::optional<std::string> dosNameOf(std::string_view name);
+
+// True when a DOS name fits an 8.3 pattern: "?" is any character or none, and "*" fills the rest
+// of the name or of the extension with "?".
+bool matchesPattern(std::string_view dosName, std::string_view pattern);
+
+}  // namespace talmerion
