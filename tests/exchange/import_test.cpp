@@ -1,0 +1,199 @@
+#include <fstream>
+
+#include "base/text.h"
+#include "companions/exchange/navigator.h"
+#include "exchange/project.h"
+#include "schema/inventory.h"
+#include "schema/lds.h"
+#include "schema/relations.h"
+
+namespace talmerion::exchange {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+std::string inItem(const std::string& keys) {
+  return R"({"items":[{"names":["A"],)" + keys + "}]}";
+}
+std::string inDiagram(const std::string& keys) {
+  return R"({"diagrams":[{"name":"D",)" + keys + "}]}";
+}
+std::string inEntity(const std::string& keys) {
+  return inDiagram(R"("entities":[{"name":"E",)" + keys + "}]");
+}
+std::string inRelationship(const std::string& keys) {
+  return inDiagram(R"("entities":[{"name":"E"}],"relationships":[{"name":"R",)" + keys + "}]");
+}
+std::string textOfLength(int length) { return '"' + repeated('X', length) + '"'; }
+
+TEST(ImportTest, RefusesWithThePlaceAndTheRuleAndChangesNothing) {
+  const std::pair<std::string, std::string> cases[] = {
+      // Not JSON, or hostile JSON.
+      {"", "line 1: not valid JSON"},
+      {"{\n\"items\": [\n}\n", "line 3: not valid JSON"},
+      {"{} {}", "line 1: not valid JSON"},
+      {std::string("{}\0{}", 5), "line 1: not valid JSON: a zero byte"},
+      {repeated('[', 1000000), "line 1: lists and objects are nested too deeply"},
+      {"{\"items\": [],\n\"items\": []}", R"(line 2: the key "items" is given twice)"},
+      {inItem(R"("length":1e999)"), "line 1: not valid JSON: a number is too large"},
+      // The wrong shape.
+      {"[]", "must be an object"},
+      {R"({"item":[]})", R"(unknown key "item")"},
+      {R"({"items":{}})", R"("items" must be a list)"},
+      {R"({"items":[{"names":["A"]},"B"]})", "item number 2: must be an object"},
+      {R"({"items":[{"names":[]}]})", R"(item number 1: "names" must hold at least one name)"},
+      {R"({"relations":[{"name":"R"}]})", R"(relation R: "set" is missing)"},
+      {inEntity(R"("items":[{"name":"A","kee":true}])"),
+       R"(diagram D, entity E, item A: unknown key "kee")"},
+      {inEntity(R"("entry_point":"Y")"), R"(diagram D, entity E: "entry_point" must be true or)"},
+      {inEntity(R"("records":9000)"), R"(diagram D, entity E: "records" takes only text)"},
+      // Values that no form would store.
+      {R"({"items":[{"names":["12345"]}]})", R"(item number 1: "12345" is not a name)"},
+      {R"({"items":[{"names":["A__B"]}]})", R"(item number 1: "A__B" is not a name)"},
+      {R"({"items":[{"names":["A_"]}]})", R"(item number 1: "A_" is not a name)"},
+      {R"({"diagrams":[{"name":"A\nB"}]})", R"(diagram number 1: "A?B" is not a name)"},
+      {R"({"diagrams":[{"name":)" + textOfLength(31) + "}]}", "diagram number 1: \"XXX"},
+      {inItem(R"("length":-1)"), R"(item A: "length" must be a whole number from 0 to 32767)"},
+      {inItem(R"("length":4294967297)"), R"(item A: "length" must be a whole number)"},
+      {inItem(R"("length":1.5)"), R"(item A: "length" must be a whole number)"},
+      {inItem(R"("text1":"caf\u00e9")"), R"(item A: "text1" takes only printable ASCII)"},
+      {inItem(R"("sign":"YN")"), R"(item A: "sign" must be "", "Y" or "N")"},
+      {inItem(R"("description":[)" + textOfLength(66) + "]"),
+       R"(item A: "description" takes at most 65 characters)"},
+      {inItem(R"("description":)" + Json(std::vector<std::string>(51)).dump()),
+       R"(item A: "description" has more than 50 lines)"},
+      {inEntity(R"("period":)" + textOfLength(17)),
+       R"(diagram D, entity E: "period" takes at most 16)"},
+      {inEntity(R"("records":"123456789")"), R"(diagram D, entity E: "records" takes at most 8)"},
+      {inRelationship(R"("master":"E","detail":"E","maximum":"1.5")"),
+       R"(diagram D, relationship R: "maximum" takes only digits)"},
+      {inEntity(R"("items":[{"name":"A","group":10}])"),
+       R"(diagram D, entity E, item A: "group" must be a whole number from 0 to 9)"},
+      {inEntity(R"("items":[{"name":"AB","role":)" + textOfLength(27) + "}]"),
+       "diagram D, entity E, item AB: the name and the role"},
+      // Values that disagree.
+      {R"({"items":[{"names":["A"]},{"names":["B","a"]}]})", "item A: the name is defined twice"},
+      {inDiagram(R"("entities":[{"name":"E"},{"name":"E"}])"),
+       "diagram D, entity E: the name is defined twice"},
+      {inEntity(R"("items":[{"name":"A"},{"name":"B","key":true}])"),
+       "diagram D, entity E, item B: a key item follows a non-key item"},
+      {inEntity(R"("items":[{"name":"A","group":1},{"name":"B"},{"name":"C","group":1}])"),
+       "diagram D, entity E, item C: group 1 is split"},
+      {inEntity(R"("items":[{"name":"A","group":1,"key":true},{"name":"B","group":1}])"),
+       "diagram D, entity E, item B: group 1 mixes key and non-key items"},
+      {inEntity(R"("items":[{"name":"A"},{"name":"B","group":9}])"),
+       "diagram D, entity E, item B: group 9 has only one item"},
+      // Seen only once other objects have been stored.
+      {inRelationship(R"("master":"E","detail":"ELSEWHERE")"),
+       "diagram D, relationship R: no entity named ELSEWHERE"},
+      {R"({"composites":[{"name":"A","parts":["A"]}]})",
+       "composite A: it would be a part of itself"},
+      {R"({"composites":[{"name":"PART","parts":["X"]},{"name":"X","parts":["WHOLE"]}]})",
+       "composite PART: it would be a part of itself"},
+  };
+
+  Project project;
+  project.import(R"({"composites":[{"name":"WHOLE","parts":["PART"]}],
+                     "diagrams":[{"name":"OTHER","entities":[{"name":"ELSEWHERE"}]}]})");
+  const Json before = project.exported();
+  for (const auto& [json, message] : cases)
+    EXPECT_THAT(project.refusalOf(json), StartsWith("m.json: " + message));
+  project.db.commit();
+  EXPECT_EQ(project.exported(), before);
+}
+
+TEST(ImportTest, RefusesWhenTheReferenceNumbersRunOut) {
+  Project project;
+  done(project.db.DML_CREATE_RECORD("DITEM", DITEM{.DIREF = "99998"}));
+  EXPECT_EQ(project.refusalOf(R"({"items":[{"names":["A"]},{"names":["B"]}]})"),
+            "m.json: item B: every reference number is in use");
+}
+
+TEST(ImportTest, OnlyAddsToAProject) {
+  Project project;
+  project.import(R"({"items":[{"names":["A"],"length":1}],
+                     "composites":[{"name":"C","parts":["A"]}],
+                     "diagrams":[{"name":"D","entities":[{"name":"OLD","length":1}]}],
+                     "relations":[{"name":"R","set":"R"}]})");
+  const Json before = project.exported();
+
+  EXPECT_EQ(project.import(R"({
+      "items":[{"names":["NEW_NAME","a"],"length":2}],
+      "composites":[{"name":"C","parts":["IGNORED"]}],
+      "diagrams":[{"name":"d",
+        "entities":[{"name":"OLD","length":2,"items":[{"name":"IGNORED"}]},
+                    {"name":"NEW","items":[{"name":"A"},{"name":"B"}]}],
+        "relationships":[{"name":"HAS","master":"OLD","detail":"NEW"}]}],
+      "relations":[{"name":"R","set":"R","level":2},{"name":"R","set":"O"}],
+      "schemas":[{"name":"S"}]})",
+                           "01/02/2027"),
+            "Added 1 item, 1 entity, 1 relationship, 1 relation; "
+            "kept 1 item, 1 composite, 1 diagram, 1 entity, 1 relation.\n"
+            "Skipped dfd_sets and schemas: only their own programs create them.\n");
+
+  const Json after = project.exported();
+  for (const Json& change : Json::diff(before, after)) EXPECT_EQ(change["op"], "add") << change;
+  const Json& undefined = after["items"].back();
+  EXPECT_EQ(undefined["names"][0], "B");
+  EXPECT_EQ(undefined["ref"], 3);
+  EXPECT_EQ(undefined["format"], "UNDEFINED");
+  EXPECT_EQ(undefined["amended"], "01/02/2027");
+  EXPECT_EQ(after["diagrams"][0]["entities"][1]["ref"], 2);
+}
+
+TEST(ImportTest, ChainsALongFieldListAsTheProgramsReadIt) {
+  Json fields = {
+      {{"name", "f"}, {"role", "home"}, {"key", true}, {"group", 2}, {"optional", true}}};
+  while (fields.size() < RFE::CAPACITY + 1) fields.push_back({{"name", "F"}});
+  Project project;
+  project.import(R"({"relations":[{"name":"R","set":"O","fields":)" + fields.dump() + "}]}");
+
+  Navigator walk(project.db);
+  done(project.db.DML_FIND_BY_KEY("RLNTYPE", "OR"));
+  const auto records =
+      walk.collect("RFEORDER,RLNTYPE", [&] { return walk.member<RFE>("RFEORDER"); });
+  ASSERT_EQ(records.size(), 2);
+  EXPECT_EQ(records[0].names[0].view(), "F_{HOME}");
+  EXPECT_EQ((std::string{records[0].keyFlags[0].value, records[0].groups[0].value,
+                         records[0].optionalFlags[0].value}),
+            "K2Y");
+  EXPECT_EQ(records[1].RFITEMS, 1);
+  EXPECT_EQ(records[1].references[0].view(), "   31");
+  done(project.db.DML_FIND_BY_KEY("DSNAMES", "F"));
+  EXPECT_THAT(walk.items("RLNAME", "RLNSYN,DSNAMES"), ElementsAre("R"));
+  EXPECT_THAT(walk.items("RLNAME", "RAWSYN,DSNAMES"), ElementsAre());
+}
+
+TEST(ImportTest, TheSampleSurvivesAnExportIntoAnEmptyProject) {
+  std::ostringstream sample;
+  sample << std::ifstream(SAMPLES_DIR "/bookshop/model.json").rdbuf();
+  Project first;
+  first.import(sample.str());
+  const Json exported = first.exported();
+
+  Project second;
+  second.import(exported.dump());
+  // Diagrams are exported by name, so entities and relationships may be numbered anew.
+  for (const Json& change : Json::diff(exported, second.exported()))
+    EXPECT_THAT(change["path"].get<std::string>(), testing::MatchesRegex("/diagrams/.*/ref"));
+  EXPECT_THAT(second.import(exported.dump()), StartsWith("Added nothing; kept "));
+}
+
+// The other tests rely on brokenInvariants, so it must be seen to object.
+TEST(RepositoryChecksTest, NameWhatIsBroken) {
+  Project project;
+  project.import(R"({"diagrams":[{"name":"D","entities":[{"name":"E","items":[{"name":"A"}]}]}],
+                     "relations":[{"name":"R","set":"R","fields":[{"name":"B"}]}]})");
+  Database& db = project.db;
+  done(db.DML_PUT_MEMBER_ITEM("EDCOMP,EDIORDER", '1'));
+  done(db.DML_FIND_BY_KEY("DSNAMES", "B"));
+  done(db.DML_DELETE_RUN_UNIT());
+  EXPECT_THAT(brokenInvariants(db),
+              ElementsAre("data item     2: has no name", "entity E: group 1 has only one item",
+                          "entity E: ENEDCOMP differs from the groups in use",
+                          StartsWith("relation R: its owners in RAWSYN differ")));
+}
+
+}  // namespace
+}  // namespace talmerion::exchange
