@@ -85,7 +85,8 @@ void Session::write(RecordId record, const Item& item, ItemValue value) {
 void Session::create(const RecordType& type, const char* bytes) {
   checkWritable();
   placements_.clear();
-  for (const SetType* set : type.automaticSets) placements_.push_back(placeUnder(*set, owner(*set)));
+  for (const SetType* set : type.automaticSets)
+    placements_.push_back(placeUnder(*set, owner(*set)));
   const RecordId record = file_.nextSerial() * MAX_RECORD_TYPES + static_cast<RecordId>(type.index);
   tables_[type.index].insert(record, bytes, placements_);
 
@@ -114,7 +115,7 @@ void Session::erase(RecordId record) {
 
 void Session::connect(const SetType& set, RecordId owner, RecordId member) {
   checkWritable();
-  const RecordId present = !set.hasManyOwners()              ? links(set).ownerAfter(member, NO_RECORD)
+  const RecordId present = !set.hasManyOwners() ? links(set).ownerAfter(member, NO_RECORD)
                            : links(set).holds(owner, member) ? owner
                                                              : NO_RECORD;
   if (present == NO_RECORD) {
@@ -151,7 +152,7 @@ void Session::beginUnit() {
   } else {
     file_.connection().execute("SAVEPOINT unit");
   }
-  unitStarts_.push_back(currency_);
+  unitStarts_.push_back({currency_, scratchType_});
 }
 
 void Session::completeUnit() {
@@ -164,7 +165,8 @@ void Session::completeUnit() {
 }
 
 void Session::abandonUnit() {
-  currency_ = std::move(unitStarts_.back());
+  currency_ = std::move(unitStarts_.back().currency);
+  scratchType_ = unitStarts_.back().scratchType;
   unitStarts_.pop_back();
   for (RecordTable& records : tables_) records.forget();
   for (SetLinks& set : links_) set.forget();
@@ -180,7 +182,8 @@ Placement Session::placeUnder(const SetType& set, RecordId owner) {
   switch (set.order) {
     case SetOrder::Last: return {owner, file_.nextSerial()};
     case SetOrder::First: return {owner, -file_.nextSerial()};
-    case SetOrder::AfterCurrent: return {owner, links(set).positionAfter(owner, current(set).member)};
+    case SetOrder::AfterCurrent:
+      return {owner, links(set).positionAfter(owner, current(set).member)};
     case SetOrder::Sorted: break;
   }
   return {owner, 0};

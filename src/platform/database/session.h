@@ -73,6 +73,12 @@ class Session {
   void abandonUnit();
 
  private:
+  // What a rollback of the file does not bring back.
+  struct UnitStart {
+    Currency currency;
+    const RecordType* scratchType;
+  };
+
   RecordTable& table(RecordId record) { return tables_[catalog_.typeOf(record).index]; }
   Placement placeUnder(const SetType& set, RecordId owner);
   void checkWritable() const;
@@ -85,7 +91,7 @@ class Session {
   Currency currency_;
   const RecordType* scratchType_ = nullptr;
   std::vector<Placement> placements_;  // kept only to spare create() an allocation
-  std::vector<Currency> unitStarts_;   // the currency at the opening of each open unit of work
+  std::vector<UnitStart> unitStarts_;  // one for each open unit of work
 };
 
 // Runs a command and answers its status, or that of its failure.

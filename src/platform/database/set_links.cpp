@@ -40,7 +40,8 @@ int SetLinks::count(RecordId owner) {
 // On true, place_ is the member's.
 bool SetLinks::holds(RecordId owner, RecordId member) {
   if (place_.owner == owner && place_.member == member) return true;
-  Query query(connection_, locate_, [&] { return selectSql() + " AND " + columns_.member + " = ?"; });
+  Query query(connection_, locate_,
+              [&] { return selectSql() + " AND " + columns_.member + " = ?"; });
   return reach(owner, query.bind(owner).bind(member)) != NO_RECORD;
 }
 
@@ -51,8 +52,9 @@ RecordId SetLinks::ownerAfter(RecordId member, RecordId owner) {
     const std::string select = "SELECT " + columns_.owner + " FROM " + columns_.table + " WHERE " +
                                columns_.member + " = ?1";
     if (columns_.inMemberRow) return select;
-    return select + " AND id > coalesce((SELECT id FROM " + columns_.table +
-           " WHERE member = ?1 AND owner = ?2), 0) ORDER BY id LIMIT 1";
+    // The "+" keeps SQLite from walking the whole table in the order of its ids.
+    return select + " AND +id > coalesce((SELECT id FROM " + columns_.table +
+           " WHERE member = ?1 AND owner = ?2), 0) ORDER BY +id LIMIT 1";
   });
   query.bind(member);
   if (!columns_.inMemberRow) query.bind(owner);
@@ -91,7 +93,8 @@ void SetLinks::link(RecordId member, Placement placement) {
 
 void SetLinks::unlink(RecordId owner, RecordId member) {
   forget();
-  Query query(connection_, unlink_, [&] { return unlinkSql() + " AND " + columns_.member + " = ?"; });
+  Query query(connection_, unlink_,
+              [&] { return unlinkSql() + " AND " + columns_.member + " = ?"; });
   query.bind(owner).bind(member).run();
 }
 
@@ -153,10 +156,10 @@ std::string SetLinks::seekSql(Seek how, const Condition* condition) const {
   }
   if (condition) {
     const std::string column = sqlName(condition->item.name);
-    sql += columns_.inMemberRow ? " AND " + column + " = ?"
-                                : " AND (SELECT " + column + " FROM " +
-                                      sqlName(condition->type.name) + " WHERE id = " +
-                                      columns_.table + ".member) = ?";
+    sql += columns_.inMemberRow
+               ? " AND " + column + " = ?"
+               : " AND (SELECT " + column + " FROM " + sqlName(condition->type.name) +
+                     " WHERE id = " + columns_.table + ".member) = ?";
   }
   const char* sense = how == Last || how == Before ? " DESC" : "";
   std::string order = set_.isSorted() ? "" : columns_.order + sense;

@@ -26,9 +26,11 @@ std::string setSql(const SetType& set) {
     return "INDEX " + sqlName(set.name + purpose) + " ON " + links.table + " (" + columns + ")";
   };
   if (links.inMemberRow) {
-    return (set.isSorted() ? "CREATE UNIQUE " : "CREATE ") +
-           index("_order", links.owner + ", " + links.order) + " WHERE " + links.owner +
-           " IS NOT NULL;";
+    // A system set's one owner goes last, since SQLite compares a leading column much faster.
+    const std::string columns =
+        set.isSystem() ? links.order + ", " + links.owner : links.owner + ", " + links.order;
+    return (set.isSorted() ? "CREATE UNIQUE " : "CREATE ") + index("_order", columns) + " WHERE " +
+           links.owner + " IS NOT NULL;";
   }
   // The `id` of a link gives the order of a member's owners.
   return (set.isScratch() ? "CREATE TEMP TABLE " : "CREATE TABLE ") + links.table +

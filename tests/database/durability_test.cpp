@@ -1,0 +1,218 @@
+// Commits, units of work, and what is left when things break.
+
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "base/error_stop.h"
+#include "database/warehouse.h"
+
+namespace talmerion {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class DurabilityTest : public WarehouseTest {
+ protected:
+  void open() { ASSERT_EQ(db.DML_INIT(0), DB_STATUS_OK) << db.openFailure(); }
+
+  // Creates more than the page cache holds, so that uncommitted work reaches the disk.
+  DbStatus flood() {
+    EXPECT_EQ(db.DML_FIND_FIRST_OF_RUN_UNIT("NEWEST"), DB_STATUS_NOT_FOUND);
+    DbStatus status = DB_STATUS_OK;
+    for (int i = 0; i < 100'000 && status == DB_STATUS_OK; ++i) {
+      status = db.DML_CREATE_RECORD("BAG", Thing{"BAG"});
+    }
+    return status;
+  }
+
+  // Every file of the directory with its content.
+  std::map<std::string, std::string> files() const {
+    std::map<std::string, std::string> found;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+      std::ifstream stream(entry.path(), std::ios::binary);
+      found[entry.path().filename()].assign(std::istreambuf_iterator<char>(stream), {});
+    }
+    return found;
+  }
+
+  void runSql(const char* sql) {
+    sqlite3* outside = nullptr;
+    sqlite3_open(file.c_str(), &outside);
+    EXPECT_EQ(sqlite3_exec(outside, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(outside);
+  }
+
+  void expectRefusal(const char* why) {
+    const auto before = files();
+    EXPECT_EQ(db.DML_INIT(0), DB_STATUS_UNAVAILABLE) << why;
+    EXPECT_THAT(db.openFailure(), testing::AllOf(HasSubstr(why), HasSubstr("repository.db")));
+    EXPECT_TRUE(files() == before) << why;
+  }
+};
+
+// While it lives, no file of this process can grow beyond a size.
+class DiskLimit {
+ public:
+  explicit DiskLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit limit{bytes, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~DiskLimit() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  rlimit before_{};
+  void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST_F(DurabilityTest, StoresWhatWasCommittedAndLeavesOneFile) {
+  {
+    Database program(schema, file);
+    ASSERT_EQ(program.DML_INIT(0), DB_STATUS_OK);
+    addBox(program, "KEPT");
+    EXPECT_THAT(storedBoxes(), IsEmpty());
+    program.commit();
+    addBox(program, "LOST");
+  }
+  Database::createIfMissing(schema, file);
+  EXPECT_THAT(storedBoxes(), ElementsAre("KEPT"));
+  EXPECT_THAT(files(), ElementsAre(testing::Key("repository.db")));
+}
+
+TEST_F(DurabilityTest, AUnitOfWorkIsStoredWholeOrNotAtAll) {
+  open();
+  addBox(db, "A");
+  {
+    UnitOfWork outer(db);
+    addBox(db, "B");
+    {
+      const UnitOfWork givenUp(db);
+      addBox(db, "LOST");
+    }
+    UnitOfWork inner(db);
+    addBox(db, "C");
+    inner.complete();
+    db.commit();
+    EXPECT_THAT(storedBoxes(), ElementsAre("A"));
+    outer.complete();
+  }
+  EXPECT_THAT(storedBoxes(), ElementsAre("A", "B", "C"));
+
+  // A fatal stop terminates before the stack unwinds.
+  const UnitOfWork unfinished(db);
+  UnitOfWork inner(db);
+  addBox(db, "LOST");
+  inner.complete();
+  EXPECT_EQ(db.DML_TERMINATE(), DB_STATUS_OK);
+  EXPECT_THAT(storedBoxes(), ElementsAre("A", "B", "C"));
+}
+
+TEST_F(DurabilityTest, AKillLosesOnlyTheActionInProgress) {
+  const auto workUntilKilled = [&] {
+    open();
+    addBox(db, "KEPT");
+    db.commit();
+    addBox(db, "LOST");
+    if (flood() == DB_STATUS_OK) raise(SIGKILL);
+  };
+  EXPECT_EXIT(workUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+  ASSERT_GT(fs::file_size(directory / "repository.db-wal"), 500'000) << "nothing was half written";
+
+  open();
+  EXPECT_THAT(names(db, "BOXES"), ElementsAre("KEPT"));
+  EXPECT_EQ(db.DML_COUNT_MEMBERS("BAGS").value, 0);
+}
+
+TEST_F(DurabilityTest, ANewRepositoryIgnoresTheLogOfADeletedOne) {
+  EXPECT_EXIT((open(), addBox(db, "OLD"), db.commit(), raise(SIGKILL)),
+              testing::KilledBySignal(SIGKILL), "");
+  fs::remove(file);
+  Database::createIfMissing(schema, file);
+  EXPECT_THAT(storedBoxes(), IsEmpty());
+}
+
+TEST_F(DurabilityTest, AfterAFullDiskNothingMoreIsStored) {
+  open();
+  addBox(db, "KEPT");
+  db.commit();
+  addBox(db, "LOST");
+  const DbStatus status = (DiskLimit(100'000), flood());
+  EXPECT_EQ(status, DB_STATUS_FULL);
+
+  EXPECT_EQ(db.DML_CREATE_RECORD("BOX", Thing{"LATE"}), DB_STATUS_FULL);
+  EXPECT_EQ(db.DML_TERMINATE(), DB_STATUS_FULL);
+  EXPECT_THAT(storedBoxes(), ElementsAre("KEPT"));
+}
+
+TEST_F(DurabilityTest, ACommitThatFailsIsFatalOnce) {
+  open();
+  addBox(db, "LOST");
+  try {
+    const DiskLimit limit(5000);
+    db.commit();
+    ADD_FAILURE() << "the commit went through";
+  } catch (const FatalError& error) {
+    EXPECT_EQ(error.code(), 5);
+    EXPECT_EQ(error.databaseCode(), DB_STATUS_FULL);
+  }
+  db.commit();  // the fatal-error screen waits for a key
+  EXPECT_THAT(storedBoxes(), IsEmpty());
+}
+
+TEST_F(DurabilityTest, AFailedCreationLeavesNoFile) {
+  fs::remove(file);
+  EXPECT_THROW((DiskLimit(5000), Database::createIfMissing(schema, file)), std::runtime_error);
+  EXPECT_THAT(files(), IsEmpty());
+}
+
+TEST_F(DurabilityTest, RefusesASecondWriterButNotAReader) {
+  ASSERT_EQ(db.DML_INIT(0), DB_STATUS_OK);
+  addBox(db, "A");
+  const UnitOfWork unit(db);
+  addBox(db, "B");
+  ASSERT_EQ(flood(), DB_STATUS_OK);
+
+  Database second(schema, file);
+  EXPECT_EQ(second.DML_INIT(0), DB_STATUS_UNAVAILABLE);
+  EXPECT_THAT(second.openFailure(), HasSubstr("in use"));
+
+  Database reader(schema, file, Database::Access::ReadOnly);
+  ASSERT_EQ(reader.DML_INIT(0), DB_STATUS_OK);
+  EXPECT_THAT(names(reader, "BOXES"), ElementsAre("A"));
+  EXPECT_EQ(reader.DML_DELETE_RUN_UNIT(), DB_STATUS_READ_ONLY);
+
+  ASSERT_EQ(db.DML_TERMINATE(), DB_STATUS_OK);
+  ASSERT_EQ(second.DML_INIT(0), DB_STATUS_OK);
+  addBox(second, "C");
+  second.commit();
+  EXPECT_THAT(names(reader, "BOXES"), ElementsAre("A")) << "a reader's view stays as it was";
+}
+
+TEST_F(DurabilityTest, RefusesWhatIsNotItsRepositoryAndLeavesItAlone) {
+  runSql("PRAGMA user_version = 2");
+  expectRefusal("newer version");
+  fs::resize_file(file, 200);
+  expectRefusal("cannot be opened");
+  fs::remove(file);
+  expectRefusal("does not exist");
+  runSql("CREATE TABLE theirs (x); PRAGMA user_version = 1");
+  expectRefusal("not a Talmerion repository");
+  std::ofstream(file) << std::string(5000, 'x');
+  expectRefusal("not a Talmerion repository");
+  fs::resize_file(file, 0);
+  expectRefusal("not a Talmerion repository");
+}
+
+}  // namespace
+}  // namespace talmerion
