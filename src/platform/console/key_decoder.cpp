@@ -104,7 +104,7 @@ DecodedKey decodeSequence(std::string_view body) {
     return keyOrUnknown(last >= 'A' && last <= 'E' ? Key::F1 + last - 'A' : 0);
   }
   if (last >= '0' && last <= '?' && body.size() < LONGEST_SEQUENCE) return {Kind::Unfinished};
-  if (!TEXT_CHARACTERS.contains(last)) return {Kind::Unknown};
+  if (!TEXT_CHARACTERS.contains(last)) return {Kind::CutShort};
   return keyOrUnknown(specialKey(body.substr(0, body.size() - 1), last));
 }
 
@@ -131,7 +131,16 @@ DecodedKey decodeEscaped(std::string_view rest) {
   if (TEXT_CHARACTERS.contains(first) || first == DEL || first == '\b') {
     return keyOrUnknown(altKey(first));
   }
-  return {Kind::EscAndMore, Key::Esc};
+  return {Kind::CutShort, Key::Esc};
+}
+
+// In UTF-8 they count the bytes of a character in its first byte; a later byte has just one.
+std::size_t leadingOnes(char byte) { return std::countl_one(static_cast<unsigned char>(byte)); }
+
+// A character outside ASCII is no key, however many bytes it has.
+DecodedKey decodeForeign(std::string_view bytes) {
+  if (bytes.size() > 1 && leadingOnes(bytes.back()) != 1) return {Kind::CutShort};
+  return {bytes.size() < leadingOnes(bytes.front()) ? Kind::Unfinished : Kind::Unknown};
 }
 
 }  // namespace
@@ -140,9 +149,7 @@ DecodedKey decodeKey(std::string_view bytes, char erase) {
   const char first = bytes.front();
   if (first == ESC) return decodeEscaped(bytes.substr(1));
 
-  // The leading ones of a UTF-8 character's first byte count its bytes.
-  const std::size_t length = std::countl_one(static_cast<unsigned char>(first));
-  if (length > 0) return {bytes.size() < length ? Kind::Unfinished : Kind::Unknown};
+  if (leadingOnes(first) > 0) return decodeForeign(bytes);
 
   // Of the two erasing characters, a terminal sends the other one for Ctrl-Backspace.
   if (first == DEL || first == '\b') {

@@ -12,7 +12,7 @@ struct DecodedKey {
     Key,         // `key`
     Unknown,     // something that is no key of a PC
     Unfinished,  // the start of something; if no more follows, `key`, or nothing when that is 0
-    EscAndMore   // Esc, and the last byte starts the next key
+    CutShort     // the same, ended by the last byte, which starts the next key
   };
 
   Kind kind;

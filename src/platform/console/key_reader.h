@@ -1,0 +1,39 @@
+#pragma once
+
+#include <signal.h>
+
+#include <chrono>
+#include <optional>
+
+#include "base/key_code.h"
+
+namespace talmerion {
+
+// The keys on standard input. It reads no byte beyond the key that it returns, so what is typed
+// ahead is left for the program that runs next.
+class KeyReader {
+ public:
+  static constexpr KEY_CODE NO_PC_KEY = 0;
+
+  KeyReader();
+  KeyReader(const KeyReader&) = delete;
+  KeyReader& operator=(const KeyReader&) = delete;
+  ~KeyReader();
+
+  // The next key if it is there already: NO_PC_KEY for one that a PC does not have.
+  std::optional<KEY_CODE> poll();
+
+  // Sleeps until there is input or the terminal is resized. Throws EndOfInput.
+  void await();
+
+ private:
+  std::optional<char> nextByte(std::chrono::milliseconds patience);
+
+  char erase_ = 0;
+  std::optional<char> putBack_;
+  bool ended_ = false;
+  struct sigaction earlierOnResize_ {};
+  sigset_t earlierMask_{};
+};
+
+}  // namespace talmerion
