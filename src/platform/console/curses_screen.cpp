@@ -162,7 +162,7 @@ void CursesScreen::leave() {
 void CursesScreen::paint(const Display& display) {
   if (::isendwin()) {
     send(capability("sgr0") + capability("cnorm"));  // the other process may have been killed
-    ::clearok(curscr, true);
+    forgetContents();
     ::doupdate();
   }
   followSize();
@@ -174,6 +174,8 @@ void CursesScreen::paint(const Display& display) {
   ::wrefresh(stdscr);
 }
 
+void CursesScreen::forgetContents() { ::clearok(curscr, true); }
+
 void CursesScreen::ringBell() { send(capability("bel")); }
 
 void CursesScreen::followSize() {
@@ -183,7 +185,7 @@ void CursesScreen::followSize() {
   if (size.ws_row == LINES && size.ws_col == COLS) return;
   ::resize_term(size.ws_row, size.ws_col);
   ::werase(stdscr);
-  ::clearok(curscr, true);
+  forgetContents();
 }
 
 void CursesScreen::drawCells(const Display& display) {

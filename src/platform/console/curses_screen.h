@@ -26,6 +26,8 @@ class CursesScreen {
 
   // Draws the display to fit the terminal's present size.
   void paint(const Display& display);
+  // Makes the next paint draw everything, for a terminal that may have lost some of it.
+  void forgetContents();
   void ringBell();
 
   // Leaves the screen to another process. The next paint takes it back and draws everything.

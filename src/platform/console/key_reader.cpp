@@ -54,13 +54,13 @@ std::optional<KEY_CODE> KeyReader::poll() {
   }
 }
 
-void KeyReader::await() {
-  if (putBack_) return;
+bool KeyReader::await() {
+  if (putBack_) return true;
   if (ended_) throw EndOfInput{};
   sigset_t mask = earlierMask_;
   sigdelset(&mask, SIGWINCH);
   pollfd input{STDIN_FILENO, POLLIN};
-  ::ppoll(&input, 1, nullptr, &mask);
+  return ::ppoll(&input, 1, nullptr, &mask) > 0;
 }
 
 std::optional<char> KeyReader::nextByte(std::chrono::milliseconds patience) {

@@ -23,8 +23,8 @@ class KeyReader {
   // The next key if it is there already: NO_PC_KEY for one that a PC does not have.
   std::optional<KEY_CODE> poll();
 
-  // Sleeps until there is input or the terminal is resized. Throws EndOfInput.
-  void await();
+  // Sleeps until there is input (true) or the terminal is resized (false). Throws EndOfInput.
+  bool await();
 
  private:
   std::optional<char> nextByte(std::chrono::milliseconds patience);

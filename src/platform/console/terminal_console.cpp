@@ -59,10 +59,12 @@ std::optional<KeyEvent> TerminalConsole::pollEvent() {
 KeyEvent TerminalConsole::awaitEvent() {
   // Nobody could tell what to type at a keyboard whose screen shows nothing.
   if (!screen_ && ::isatty(STDIN_FILENO)) throw EndOfInput{};
-  for (;;) {
+  for (bool resized = false;; resized = !keys_->await()) {
     if (const std::optional<KeyEvent> event = takeKey()) return *event;
-    if (const std::lock_guard lock(mutex_); screen_) paint();
-    keys_->await();
+    if (!screen_) continue;
+    const std::lock_guard lock(mutex_);
+    if (resized) screen_->forgetContents();
+    paint();
   }
 }
 
