@@ -1,0 +1,45 @@
+#include "companions/launcher/launcher.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "companions/launcher/project.h"
+#include "platform/console/terminal_console.h"
+#include "platform/database/database.h"
+#include "platform/dos/machine.h"
+#include "schema/schema.h"
+
+namespace talmerion {
+namespace {
+
+// The terminal is restored when this returns.
+std::string runInTerminal(const Transaction& transaction, std::string_view commandTail) {
+  TerminalConsole console;
+  HostFileSystem files;
+  Machine machine(console, files, MachineSettings::fromEnvironment(std::string(transaction.name)));
+  return runOnProject(transaction, machine, ".", commandTail);
+}
+
+}  // namespace
+
+std::string runOnProject(const Transaction& transaction, Machine& machine,
+                         const std::filesystem::path& project, std::string_view commandTail) {
+  Database database(repositorySchema(), repositoryFile(project));
+  return runTransaction(transaction, {machine, database, std::string(commandTail)});
+}
+
+int launch(const Transaction& transaction, int argc, char** argv) {
+  std::string commandTail;
+  for (int i = 1; i < argc; ++i) commandTail.append(i > 1 ? " " : "").append(argv[i]);
+  try {
+    std::cerr << runInTerminal(transaction, commandTail);
+    return EXIT_SUCCESS;
+  } catch (const EndOfInput&) {
+    std::cerr << transaction.name << ": a key was wanted, but there is no terminal to read\n";
+  } catch (const std::exception& error) {
+    std::cerr << transaction.name << ": " << error.what() << '\n';
+  }
+  return EXIT_FAILURE;
+}
+
+}  // namespace talmerion

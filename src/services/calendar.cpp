@@ -1,0 +1,36 @@
+#include "services/calendar.h"
+
+#include "base/text.h"
+#include "platform/dos/machine.h"
+
+namespace talmerion {
+namespace {
+
+REGISTER_BLOCK ask(Machine& machine, std::uint8_t function) {
+  return machine.DOS_INTERRUPT(DOS_FUNCTION_INTERRUPT, {.AH = function});
+}
+
+std::string twoDigits(int number) { return rightAligned(number, 2, '0'); }
+
+}  // namespace
+
+std::string CO_GET_DATE(Machine& machine, char filler) {
+  enum { MonthFirst, DayFirst, YearFirst };
+  const REGISTER_BLOCK today = ask(machine, DosFunction::GetDate);
+  const std::string year = rightAligned(today.CH << 8 | today.CL, 4, '0');
+  const std::string month = twoDigits(today.DH);
+  const std::string day = twoDigits(today.DL);
+  switch (ask(machine, DosFunction::GetCountry).BL) {
+    case MonthFirst: return month + "/" + day + "/" + year;
+    case DayFirst: return day + "/" + month + "/" + year;
+    case YearFirst: return year + "/" + month + "/" + day;
+    default: return repeated(filler, 10);
+  }
+}
+
+std::string CO_GET_TIME(Machine& machine) {
+  const REGISTER_BLOCK now = ask(machine, DosFunction::GetTime);
+  return " " + twoDigits(now.CH) + ":" + twoDigits(now.CL) + ":" + twoDigits(now.DH);
+}
+
+}  // namespace talmerion

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "base/byte_set.h"
+#include "platform/database/database.h"
+#include "schema/reference.h"
+
+namespace talmerion {
+
+// The statuses that most calls accept.
+inline constexpr BYTE_SET OK{DB_STATUS_OK};
+inline constexpr BYTE_SET OK_OR_END{DB_STATUS_OK, DB_STATUS_NOT_FOUND};
+
+// Names a status check on the fatal-error screen.
+using CALL_SITE_NUMBER = int;
+
+// Returns a status that is accepted. Any other is a fatal error: DBCHECKX gives it the call site's
+// number, DBCHECK the number 5.
+DbStatus DBCHECK(DbStatus status, const BYTE_SET& accepted);
+DbStatus DBCHECKX(DbStatus status, const BYTE_SET& accepted, CALL_SITE_NUMBER site);
+
+// The same for a command that reads: they return what it read.
+template <class T>
+T DBCHECK(DbResult<T> result, const BYTE_SET& accepted) {
+  DBCHECK(result.status, accepted);
+  return std::move(result.value);
+}
+template <class T>
+T DBCHECKX(DbResult<T> result, const BYTE_SET& accepted, CALL_SITE_NUMBER site) {
+  DBCHECKX(result.status, accepted, site);
+  return std::move(result.value);
+}
+
+// The reference that a text of one to five digits stands for; none for any other text.
+std::optional<Reference> CO_CHECK_REFERENCE(std::string_view text, const BYTE_SET& digits = DIGITS);
+
+// The reference after this one. There being none is a fatal error.
+Reference CO_INCREMENT_REF(std::string_view reference);
+
+// The next free reference of a set sorted by that item. Nothing is stored or reserved.
+Reference CO_NEXTREF(Database& db, std::string_view set, std::string_view item);
+
+// A remembered default; empty when there is none.
+std::string CO_GETDEFAULT(Database& db, std::string_view key);
+// Remembers up to 65 characters. An empty value forgets the default.
+void CO_SETDEFAULT(Database& db, std::string_view value, std::string_view key);
+
+}  // namespace talmerion

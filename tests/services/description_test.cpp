@@ -1,0 +1,80 @@
+#include "base/text.h"
+#include "schema/system.h"
+#include "services/library_fixture.h"
+#include "services/repository_access.h"
+
+namespace talmerion {
+namespace {
+
+using namespace Key;
+using Lines = std::vector<std::string>;
+
+class DescriptionTest : public ServicesTest {
+ protected:
+  DescriptionTest() {
+    db.DML_TERMINATE();
+    import(R"({"items": [{"names": ["NOTE"]}]})");
+    DBCHECK(db.DML_INIT(0), OK);
+  }
+
+  // The stored description after these keys have edited that one.
+  Lines edited(const Lines& before, Script keys) {
+    DBCHECK(db.DML_FIND_FIRST("DIREFS"), OK);
+    DbStatus status = db.DML_FIND_FIRST_OF_RUN_UNIT("DESCRIPS");
+    while (status == DB_STATUS_OK) status = db.DML_DELETE_MEMBER("DESCRIPS");
+    for (const std::string& line : before) {
+      DBCHECK(db.DML_CREATE_RECORD("DESCLINE", DESCLINE{line}), OK);
+      DBCHECK(db.DML_CONNECT("DESCRIPS"), OK);
+    }
+
+    keys.emplace_back(F9);
+    console.play(std::move(keys));
+    services.descriptions.CT_LOAD_TEXT(14, 10, 16, 31);
+    EXPECT_EQ(services.descriptions.CT_EDIT_TEXT({F9, Enter, Down}), F9);
+    services.descriptions.CT_STORE_TEXT();
+
+    Lines after;
+    for (status = db.DML_FIND_FIRST("DESCRIPS"); status == DB_STATUS_OK;
+         status = db.DML_FIND_NEXT("DESCRIPS")) {
+      after.push_back(db.DML_GET_ITEM("DESCTEXT").value);
+    }
+    return after;
+  }
+
+  Database& db = *database;
+};
+
+TEST_F(DescriptionTest, EveryKindOfChangeIsStored) {
+  const std::string x60 = repeated('x', 60);
+  const std::string full = x60 + " abcd";
+  const struct {
+    Lines before;
+    Script keys;
+    Lines after;
+  } cases[] = {
+      {{}, {"one", Enter, "two"}, {"one", "two"}},
+      {{"ab", "cd"}, {Del, Down, End, Backspace}, {"b", "c"}},
+      {{"abcd"}, {Right, Right, Enter}, {"ab", "cd"}},
+      {{"a", "b", "c"}, {CtrlL, CtrlL, CtrlL}, {}},
+      {{"a  b", "c", "", "d"}, {CtrlF}, {"a b c", "", "d"}},
+      {{}, {x60 + " word on"}, {x60, "word on "}},
+      {{full, "next"}, {"y"}, {"y" + x60, "abcd next"}},
+      {{full, full}, {"y"}, {"y" + x60, "abcd", full}},
+      {{repeated('x', 65)}, {"y"}, {"y" + repeated('x', 64)}},
+      {{"a", full}, {"b", Down, End, Up}, {"ba", full}},
+  };
+  for (const auto& [before, keys, after] : cases) EXPECT_EQ(edited(before, keys), after);
+}
+
+TEST_F(DescriptionTest, HoldsFiftyLinesAndScrollsThroughThem) {
+  Lines sixty;
+  for (int number = 1; number <= 60; ++number) sixty.push_back("line " + std::to_string(number));
+  EXPECT_EQ(edited(sixty, {PgDn, showsAt(14, 10, "line 4"), CtrlPgDn, showsAt(16, 10, "line 50"),
+                           Enter, Down, F1, shows("Ctrl-L"), Esc}),
+            sixty);
+  EXPECT_EQ(console.bells(), 2);
+  EXPECT_THAT(edited(sixty, {"!"}), testing::SizeIs(50));
+}
+
+}  // namespace
+}  // namespace talmerion

@@ -1,0 +1,79 @@
+#include "base/text.h"
+#include "services/library_fixture.h"
+
+namespace talmerion {
+namespace {
+
+using namespace Key;
+using testing::HasSubstr;
+
+class PrinterTest : public ServicesTest {
+ protected:
+  void startWith(std::string_view printerLines) {
+    directory.write("OWN/PARAMS.DAT", printerLines);
+    directory.write("OWN.PTR", "OWN\r\n\r\nA title\r\n");
+    printer.LP_OPEN_PRINTER("OWN");
+    printer.LP_START_REPORT();
+  }
+
+  ReportPrinter& printer = services.printer;
+};
+
+TEST_F(PrinterTest, SendsTheProfilesCodes) {
+  startWith("PI 091,347\nPX 093\nNT 046\nNL 047\nTF 035\nPL 072\nPT Y\nBO 060\nBX 062\n");
+  EXPECT_EQ(printer.state().title, "A title");
+  EXPECT_EQ(printer.state().date, TODAY);
+  printer.LP_PUT_TEXT_AT(3, "a", {PrintMode::Bold});
+  printer.LP_PUT_INT_AT(2, 7, 3, {PrintMode::NormalType});
+  printer.LP_NEW_LINE();
+  printer.LP_PUT_FIELD("ab", 5, Align::Right);
+  printer.LP_PUT_FIELD("ab", 5, Align::Centre);
+  printer.LP_PUT_FIELD("abc", 2, Align::Left);
+  printer.LP_END_REPORT();
+  printer.LP_SEND_EXIT_CODE();
+  machine.dos().endPrintout();
+  EXPECT_EQ(printout(), "[[\033CH.  <a>.  7/   ab ab  ab#]");
+}
+
+TEST_F(PrinterTest, TextOnAFullPageStartsANewOne) {
+  startWith("PI\nNT\nNL 010\nPL 002\n");
+  for (const char* text : {"one", "two", "three"}) {
+    printer.LP_PUT_TEXT_AT(3, text, {});
+    printer.LP_NEW_LINE();
+  }
+  EXPECT_EQ(printer.state().pageNumber, 2);
+  printer.LP_END_REPORT();
+  EXPECT_EQ(printout(), "  one\n  two\f  three\n\f");
+}
+
+TEST_F(PrinterTest, WithoutAProfileTheBuiltInPrinterPrintsAndEscCancels) {
+  printer.LP_OPEN_PRINTER("NONE");
+  printer.LP_START_REPORT();
+  console.play({typedAhead("x"), typedAhead(Esc)});
+  EXPECT_TRUE(printer.LP_CHECK_CANCEL());
+  printer.LP_CANCEL_REPORT();
+  const std::string stars = repeated('*', 24);
+  EXPECT_THAT(printout(), testing::StartsWith("\033@\033CB\033P\r\n"));
+  EXPECT_THAT(printout(),
+              HasSubstr("\n" + stars + "    Report cancelled by user    " + stars + "\r"));
+}
+
+TEST_F(PrinterTest, APrinterThatIsNotReadyOffersTheScreen) {
+  startWith("PI\nNT\n");
+  screen.DS_WRITE_TEXT(5, 0, 7, "the form");
+  files.leaveRoomFor(0);
+  directory.write("printouts", "not a directory");
+  console.play({shows("Please check the printer"), Enter, Esc, showsAt(21, 0, "line 20"),
+                showsAt(2, 77, "ab►"), Esc, showsAt(2, 0, "line 21"), hides("line 20"), Enter});
+  for (int line = 1; line <= 21; ++line) {
+    printer.LP_PUT_TEXT("line " + std::to_string(line));
+    printer.LP_PUT_TEXT_AT(78, "abcd", {});
+    printer.LP_NEW_LINE();
+  }
+  EXPECT_TRUE(printer.LP_CHECK_CANCEL());
+  printer.LP_END_REPORT();
+  EXPECT_EQ(row(5), "the form");
+}
+
+}  // namespace
+}  // namespace talmerion
