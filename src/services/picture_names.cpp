@@ -1,0 +1,46 @@
+#include "services/picture_names.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace talmerion {
+namespace {
+
+constexpr std::string_view LEVEL_DIGITS = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+static_assert(LEVEL_DIGITS.size() == HIGHEST_LEVEL_VALUE + 1);
+
+}  // namespace
+
+std::vector<int> processLevels(std::string_view processNumber) {
+  std::vector<int> levels;
+  if (processNumber == TOP_PROCESS) return levels;
+  for (std::size_t start = 0; start <= processNumber.size();) {
+    const std::size_t end = std::min(processNumber.find('.', start), processNumber.size());
+    std::from_chars(processNumber.data() + start, processNumber.data() + end,
+                    levels.emplace_back());
+    start = end + 1;
+  }
+  return levels;
+}
+
+std::string pictureNameOf(std::string_view setName, std::string_view processNumber) {
+  if (processNumber == TOP_PROCESS) return std::string(setName);
+  std::string name{EXPANSION_MARK};
+  for (const int level : processLevels(processNumber)) name += LEVEL_DIGITS.at(level);
+  return name;
+}
+
+std::string processNumberOf(std::string_view setName, std::string_view pictureName) {
+  if (pictureName == setName) return std::string(TOP_PROCESS);
+  if (!pictureName.starts_with(EXPANSION_MARK)) return {};
+  std::string number;
+  for (const char digit : pictureName.substr(1)) {
+    const std::size_t level = LEVEL_DIGITS.find(digit);
+    if (level == std::string_view::npos) return {};
+    if (!number.empty()) number += '.';
+    number += std::to_string(level);
+  }
+  return number;
+}
+
+}  // namespace talmerion

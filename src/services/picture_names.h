@@ -1,0 +1,27 @@
+#pragma once
+
+// How the picture files of a DFD set are named. The top picture, process "0", has the name of the
+// set's directory. Every other has "-" and one base-36 digit for each level of its process number.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talmerion {
+
+inline constexpr std::string_view TOP_PROCESS = "0";
+inline constexpr std::string_view PICTURE_EXTENSION = "DFD";
+inline constexpr char EXPANSION_MARK = '-';
+inline constexpr int HIGHEST_LEVEL_VALUE = 35;
+
+// The values of the parts between the dots; none for "0". A part that is no number counts as 0.
+std::vector<int> processLevels(std::string_view processNumber);
+
+// The name, without extension, of a process's picture: "-1A3" for 1.10.3, `setName` for "0". No
+// level may be above HIGHEST_LEVEL_VALUE.
+std::string pictureNameOf(std::string_view setName, std::string_view processNumber);
+
+// The reverse. Empty for a name that is not the name of a picture of the set.
+std::string processNumberOf(std::string_view setName, std::string_view pictureName);
+
+}  // namespace talmerion
