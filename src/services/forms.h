@@ -21,6 +21,10 @@ struct FORM_STATE {
   Attribute prompt = 0;
 };
 
+// The keys that move between the fields of a form.
+inline constexpr BYTE_SET NEXT_FIELD_KEYS{Key::Tab, Key::Enter, Key::Down};
+inline constexpr BYTE_SET PREVIOUS_FIELD_KEYS{Key::ShiftTab, Key::Up};
+
 // What FM_CHECK_MANDATORY answers when nothing is missing: a number beyond every field.
 inline constexpr int ALL_FIELDS_FILLED = 99;
 
