@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "companions/launcher/project.h"
+#include "companions/picklist/pick_list.h"
 #include "platform/console/terminal_console.h"
 #include "platform/database/database.h"
 #include "platform/dos/machine.h"
@@ -25,6 +26,7 @@ std::string runInTerminal(const Transaction& transaction, std::string_view comma
 std::string runOnProject(const Transaction& transaction, Machine& machine,
                          const std::filesystem::path& project, std::string_view commandTail) {
   Database database(repositorySchema(), repositoryFile(project));
+  installPickLists(machine, database);
   return runTransaction(transaction, {machine, database, std::string(commandTail)});
 }
 
