@@ -1,0 +1,208 @@
+#include "itemedit/item_dialogue.h"
+
+#include "itemedit/inventory.h"
+#include "itemedit/name_input.h"
+#include "messages/msg.h"
+#include "services/calendar.h"
+#include "services/data_item_form.h"
+
+namespace talmerion::itemedit {
+namespace {
+
+constexpr BYTE_SET FORM_KEYS =
+    COMMON_KEYS | BYTE_SET::range(Key::F1, Key::F10) | BYTE_SET{Key::ShiftF1};
+constexpr DataItemInput::Rules INPUT_RULES{.keys = FORM_KEYS, .circular = true};
+
+constexpr NameField NAME_ENTRY{.field = {2, 23, 30},
+                               .form = Msg::ItemEntry,
+                               .keys = FORM_KEYS,
+                               .listPrompt = Msg::ItemListPrompt};
+
+// The name on the form while its neighbours are looked at; its data item during a deletion.
+constexpr CURRENCY_SLOT SCRATCH_SLOT = 1;
+
+// Just after Msg::ItemStored.
+constexpr Position TIME_STORED{21, 23};
+
+// One way through the names, with the call sites of looking ahead, storing and moving.
+struct Direction {
+  DbStatus (Database::*step)(Database::Name);
+  DbStatus (Database::*stepBack)(Database::Name);
+  CALL_SITE_NUMBER probeSite;
+  CALL_SITE_NUMBER storeSite;
+  CALL_SITE_NUMBER moveSite;
+};
+constexpr Direction BACKWARDS{&Database::DML_FIND_PRIOR, &Database::DML_FIND_NEXT, 190, 280, 380};
+constexpr Direction FORWARDS{&Database::DML_FIND_NEXT, &Database::DML_FIND_PRIOR, 220, 290, 420};
+
+bool hasNeighbour(Database& db, const Direction& way) {
+  if (DBCHECKX((db.*way.step)("DSNAMES"), OK_OR_END, way.probeSite) == DB_STATUS_OK) {
+    DBCHECKX((db.*way.stepBack)("DSNAMES"), OK, way.probeSite + 10);
+    return true;
+  }
+  DBCHECKX(db.DML_MEMBER_FROM_SLOT("DSNAMES", SCRATCH_SLOT), OK, way.probeSite + 20);
+  return false;
+}
+
+void moveToNeighbour(Database& db, const Direction& way) {
+  DBCHECKX(db.DML_MEMBER_FROM_MEMBER("DSNAMES,DSLINKS"), OK_OR_END, way.moveSite);
+  if (DBCHECKX((db.*way.step)("DSNAMES"), OK_OR_END, way.moveSite + 10) == DB_STATUS_OK) {
+    DBCHECKX(db.DML_MEMBER_FROM_MEMBER("DSLINKS,DSNAMES"), OK_OR_END, way.moveSite + 20);
+  } else {
+    DBCHECKX(db.DML_MEMBER_FROM_SLOT("DSNAMES", SCRATCH_SLOT), OK, way.moveSite + 30);
+  }
+}
+
+Msg amendLegend(bool hasPrior, bool hasNext) {
+  if (hasPrior) return hasNext ? Msg::MiddleItemKeys : Msg::LastItemKeys;
+  return hasNext ? Msg::FirstItemKeys : Msg::OnlyItemKeys;
+}
+
+// Shows the data item that is in ITEM_SLOT.
+void IE_SHOW_ITEM(Services& services, const DITEM& item, std::string_view name) {
+  DBCHECK(services.db.DML_FIND_FIRST_OF_SLOT("DESCRIPS", ITEM_SLOT), OK_OR_END);
+  showDataItem(services, item, name, services.forms.state().field);
+}
+
+DITEM IE_CLEAR_ITEM(const Reference& reference) { return {.DIREF = reference}; }
+
+// Erases the data item in SCRATCH_SLOT, which is the current owner of DSLINKS.
+void eraseNamelessItem(Database& db) {
+  DBCHECKX(db.DML_FIND_FIRST_OF_OWNER("DESCRIPS,DSLINKS"), OK_OR_END, 110);
+  while (DBCHECKX(db.DML_FIND_FIRST("DESCRIPS"), OK_OR_END, 120) == DB_STATUS_OK) {
+    DBCHECKX(db.DML_DELETE_MEMBER("DESCRIPS"), OK_OR_END, 130);
+  }
+  DBCHECKX(db.DML_RUN_UNIT_FROM_SLOT(SCRATCH_SLOT), OK, 140);
+  DBCHECKX(db.DML_DELETE_RUN_UNIT(), OK_OR_END, 150);
+}
+
+// Erases the current member of DSLINKS, unless it is in use or the user thinks better of it.
+bool IE_DELETE_NAME(Services& services) {
+  Database& db = services.db;
+  DBCHECKX(db.DML_GET_OWNER<DITEM>("DSLINKS"), OK, 50);
+  const DSYNONYM name = DBCHECKX(db.DML_GET_MEMBER<DSYNONYM>("DSLINKS"), OK, 60);
+  DBCHECKX(db.DML_SAVE_OWNER("DSLINKS", SCRATCH_SLOT), OK, 70);
+  DBCHECKX(db.DML_FIND_FIRST_OF_SLOT("DESCRIPS", SCRATCH_SLOT), OK_OR_END, 80);
+  if (const std::optional<Msg> use = IE_USAGE_CHECK(db)) {
+    services.forms.FM_ERROR_MESSAGE(*use);
+    return false;
+  }
+  services.forms.FM_SHOW_MESSAGE(Msg::ItemQuestionKeys);
+  if (!services.forms.FM_CONFIRM_DELETE(name.DSNAME)) return false;
+
+  DBCHECKX(db.DML_DELETE_MEMBER("DSLINKS"), OK_OR_END, 90);
+  CO_SETDEFAULT(db, "", LAST_ITEM_NAME);
+  if (DBCHECKX(db.DML_FIND_FIRST("DSLINKS"), OK_OR_END, 100) != DB_STATUS_OK) eraseNamelessItem(db);
+  return true;
+}
+
+void storeItem(Services& services, DITEM item, CALL_SITE_NUMBER site) {
+  services.forms.FM_SHOW_MESSAGE(Msg::Working);
+  item.DIAMEND = CO_GET_DATE(services.machine);
+  DBCHECKX(services.db.DML_PUT_OWNER("DSLINKS", item), OK, site);
+  services.descriptions.CT_STORE_TEXT();
+}
+
+// The form stays as it is after F9, so this is the only sign that the key did anything.
+void showTimeStored(Services& services) {
+  Forms& forms = services.forms;
+  forms.FM_SHOW_MESSAGE(Msg::ItemStored);
+  forms.FM_WRITE_TEXT(TIME_STORED.row, TIME_STORED.column, forms.state().prompt,
+                      CO_GET_TIME(services.machine));
+}
+
+// Edits the data item of the current member of DSLINKS. True when the user has moved on to
+// another name, which is then the current member.
+bool amendItem(Services& services) {
+  Database& db = services.db;
+  DBCHECKX(db.DML_MEMBER_FROM_MEMBER("DSNAMES,DSLINKS"), OK_OR_END, 160);
+  DBCHECKX(db.DML_MEMBER_FROM_MEMBER("DSLINKS,DSNAMES"), OK_OR_END, 170);
+  DBCHECKX(db.DML_SAVE_MEMBER("DSNAMES", SCRATCH_SLOT), OK, 180);
+  const bool hasPrior = hasNeighbour(db, BACKWARDS);
+  const bool hasNext = hasNeighbour(db, FORWARDS);
+
+  DITEM item = DBCHECK(db.DML_GET_OWNER<DITEM>("DSLINKS"), OK);
+  const DSYNONYM name = DBCHECK(db.DML_GET_MEMBER<DSYNONYM>("DSLINKS"), OK);
+  DBCHECK(db.DML_SAVE_OWNER("DSLINKS", ITEM_SLOT), OK);
+  services.forms.FM_CLEAR_ROW(TIME_STORED.row);
+  IE_SHOW_ITEM(services, item, name.DSNAME);
+
+  DataItemInput input(services, item, INPUT_RULES);
+  for (;;) {
+    services.forms.FM_SHOW_MESSAGE(amendLegend(hasPrior, hasNext));
+    const KEY_CODE key = input.edit();
+    if (key == Key::Esc || (key == Key::F8 && IE_DELETE_NAME(services))) return false;
+    if (key == Key::F9) {
+      storeItem(services, item, 270);
+      showTimeStored(services);
+    } else if ((key == Key::F3 && hasPrior) || (key == Key::F4 && hasNext)) {
+      const Direction& way = key == Key::F3 ? BACKWARDS : FORWARDS;
+      storeItem(services, item, way.storeSite);
+      moveToNeighbour(db, way);
+      return true;
+    }
+  }
+}
+
+void createItem(Services& services, std::string_view name) {
+  services.forms.FM_SHOW_MESSAGE(Msg::StoreKeys);
+  services.forms.FM_SHOW_MESSAGE(Msg::ItemIsNew);
+  DITEM item = IE_CLEAR_ITEM(CO_NEXTREF(services.db, "DIREFS", "DIREF"));
+  NewDataItem newItem(services, item, ITEM_SLOT,
+                      {.create = 250, .name = 300, .describe = 350, .erase = 360});
+  IE_SHOW_ITEM(services, item, name);
+
+  DataItemInput input(services, item, INPUT_RULES);
+  for (;;) {
+    const KEY_CODE key = input.edit();
+    if (key == Key::Esc) return newItem.abandon();
+    if (key == Key::F9) {
+      services.forms.FM_SHOW_MESSAGE(Msg::Working);
+      return newItem.store(item, name);
+    }
+  }
+}
+
+std::string firstNameOf(Database& db, const Reference& reference) {
+  DBCHECKX(db.DML_FIND_BY_KEY("DIREFS", reference), OK, 580);
+  DBCHECKX(db.DML_FIND_FIRST_OF_RUN_UNIT("DSLINKS"), OK, 590);
+  return DBCHECKX(db.DML_GET_ITEM("DSNAME"), OK, 600);
+}
+
+}  // namespace
+
+std::optional<ItemRequest> IE_NAME_ENTRY(Services& services) {
+  Forms& forms = services.forms;
+  Database& db = services.db;
+  forms.FM_SHOW_MESSAGE(Msg::ItemEntry);
+  forms.FM_SHOW_MESSAGE(Msg::NameFieldKeys);
+  std::string name = CO_GETDEFAULT(db, LAST_ITEM_NAME);
+  for (;;) {
+    forms.FM_SHOW_MESSAGE(Msg::ItemEntryPrompt);
+    const KEY_CODE key = inputName(services, NAME_ENTRY, name);
+    if (key == Key::Esc) return std::nullopt;
+    if (!NEXT_FIELD_KEYS.contains(key) && key != Key::F9) continue;
+    if (name.empty()) {
+      forms.FM_ERROR_MESSAGE(Msg::FieldMandatory);
+      continue;
+    }
+    const bool exists = IE_LOOK_UP(db, name);
+    const std::optional<Reference> reference = CO_CHECK_REFERENCE(name);
+    if (reference && !exists) {
+      forms.FM_ERROR_MESSAGE(Msg::NoSuchItemReference);
+      continue;
+    }
+    if (reference) name = firstNameOf(db, *reference);
+    CO_SETDEFAULT(db, name, LAST_ITEM_NAME);
+    return ItemRequest{name, exists};
+  }
+}
+
+void IE_ITEM_FORM(Services& services, const ItemRequest& request) {
+  services.forms.FM_SHOW_MESSAGE(Msg::DataItemForm);
+  if (!request.exists) return createItem(services, request.name);
+  while (amendItem(services)) {
+  }
+}
+
+}  // namespace talmerion::itemedit
