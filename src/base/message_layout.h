@@ -56,4 +56,37 @@ struct SCREEN_OP {
   int slot = 0;  // the number of options for DefineChoice
 };
 
+// The rest is the earlier generation's. In MSFILE.VX, screens and legends have the first 300
+// entries, and each form of the prompts has 300 more.
+inline constexpr int MESSAGES_OF_A_TYPE = 300;
+inline constexpr int STANDARD_PROMPTS_FROM = 300;
+inline constexpr int TERSE_PROMPTS_FROM = 600;
+inline constexpr int NO_TERSE_FORM = 1;  // as the first record of an entry
+
+// A legend record.
+inline constexpr int LEGEND_LETTER_AT = 2;
+inline constexpr int LEGEND_TEXT_AT = 4;
+inline constexpr int LEGEND_TEXT_CAPACITY = RECORD_SIZE - LEGEND_TEXT_AT - 1;
+inline constexpr char ALT_LEGEND = 'A';
+inline constexpr int LEGEND_KEYS = 10;
+inline constexpr int LEGEND_LABEL_WIDTH = 6;
+
+// An ERROR_LINE of ERFILE.VX is its text and CR LF.
+inline constexpr int ERROR_TEXT_LENGTH = 44;
+inline constexpr int ERROR_LINE_SIZE = 46;
+
+// HPFILE.VX is laid out as a message file with longer records.
+inline constexpr int HELP_PAGE_RECORD_SIZE = 100;
+inline constexpr int HELP_PAGES_PER_RECORD = 22;
+
+// In HELP.VX: these four words, ten entries to a record.
+struct HELP_INDEX_ENTRY {
+  int prompt = 0;
+  int error = 0;
+  int firstPage = 0;  // 0 in an entry that only fills its record
+  int pageCount = 0;
+};
+inline constexpr int HELP_ENTRY_SIZE = 8;
+inline constexpr int HELP_ENTRIES_PER_RECORD = 10;
+
 }  // namespace talmerion::MessageLayout

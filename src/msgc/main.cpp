@@ -1,9 +1,10 @@
-// msgc MESSAGE-FILE HEADER SOURCE...: compiles the sources of the screen texts.
+// msgc current|earlier DIRECTORY HEADER SOURCE...: compiles one generation's screen texts.
 
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "msgc/earlier_output.h"
 #include "msgc/output.h"
 
 namespace {
@@ -23,29 +24,43 @@ void writeIfChanged(const std::string& path, const std::string& contents) {
   if (!(file << contents << std::flush)) throw SourceError(path, "cannot be written");
 }
 
-std::vector<Message> readSources(const std::vector<std::string>& paths) {
+std::string sourceAt(const std::string& path) {
+  if (!std::ifstream(path)) throw SourceError(path, "cannot be read");
+  return contentsOf(path);
+}
+
+using Paths = std::vector<std::string>;
+
+void compileCurrent(const std::string& directory, const std::string& header, const Paths& sources) {
   std::vector<Message> messages;
-  for (const std::string& path : paths) {
-    if (!std::ifstream(path)) throw SourceError(path, "cannot be read");
-    const std::vector<Message> more = parseSource(path, contentsOf(path));
+  for (const std::string& path : sources) {
+    const std::vector<Message> more = parseSource(path, sourceAt(path));
     messages.insert(messages.end(), more.begin(), more.end());
   }
   checkDistinct(messages);
-  return messages;
+  writeIfChanged(directory + "/MSFILE.KZ", messageFile(messages));
+  writeIfChanged(header, constantsHeader("talmerion", enumeration("Msg", messages)));
+}
+
+void compileEarlier(const std::string& directory, const std::string& header, const Paths& sources) {
+  EarlierTexts texts;
+  for (const std::string& path : sources) parseEarlierSource(path, sourceAt(path), texts);
+  const EarlierOutput output = compile(texts);
+  for (const auto& [name, bytes] : output.files) writeIfChanged(directory + "/" + name, bytes);
+  writeIfChanged(header, output.header);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  if (arguments.size() < 3) {
-    std::cerr << "usage: msgc MESSAGE-FILE HEADER SOURCE...\n";
+  if (arguments.size() < 4 || (arguments[0] != "current" && arguments[0] != "earlier")) {
+    std::cerr << "usage: msgc current|earlier DIRECTORY HEADER SOURCE...\n";
     return 2;
   }
   try {
-    const std::vector<Message> messages = readSources({arguments.begin() + 2, arguments.end()});
-    writeIfChanged(arguments[0], messageFile(messages));
-    writeIfChanged(arguments[1], constantsHeader("Msg", messages));
+    const auto compileAll = arguments[0] == "current" ? compileCurrent : compileEarlier;
+    compileAll(arguments[1], arguments[2], {arguments.begin() + 3, arguments.end()});
   } catch (const SourceError& error) {
     std::cerr << error.what() << '\n';
     return 1;

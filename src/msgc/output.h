@@ -13,7 +13,8 @@ void checkDistinct(const std::vector<Message>& messages);
 // The bytes of a message file: the index, then the records of each message.
 std::string messageFile(const std::vector<Message>& messages);
 
-// A C++ header that declares the messages as the constants of an enumeration.
-std::string constantsHeader(const std::string& enumeration, const std::vector<Message>& messages);
+// The messages as the constants of a C++ enumeration, and a header around such enumerations.
+std::string enumeration(const std::string& type, const std::vector<Message>& messages);
+std::string constantsHeader(const std::string& nameSpace, const std::string& enumerations);
 
 }  // namespace talmerion::msgc

@@ -17,7 +17,13 @@ struct PlacedText {
   std::string text;
 };
 
-using Stroke = std::variant<MessageLayout::SCREEN_OP, PlacedText>;
+// Labels of function keys, with commas between them.
+struct LegendLabels {
+  char letter = 0;
+  std::string labels;
+};
+
+using Stroke = std::variant<MessageLayout::SCREEN_OP, PlacedText, LegendLabels>;
 
 struct Message {
   int number = 0;

@@ -1,6 +1,7 @@
 #include "msgc/words.h"
 
 #include <map>
+#include <sstream>
 #include <utility>
 
 #include "base/attribute_slots.h"
@@ -34,6 +35,14 @@ int Words::number(int lowest, int highest) {
          std::to_string(highest));
   }
   return static_cast<int>(*value);
+}
+
+std::string Words::name() {
+  const std::string found = word();
+  if (!UPPER_CASE_LETTERS.contains(found.front()) || !(LETTERS | DIGITS).containsAll(found)) {
+    fail(found + " is not a name like NoSuchDiagram");
+  }
+  return found;
 }
 
 int Words::row() { return number(0, LAST_ROW); }
@@ -71,5 +80,18 @@ std::string Words::rest() {
 }
 
 void Words::fail(const std::string& fault) const { throw SourceError(place_, fault); }
+
+void forEachDirective(const std::string& fileName, const std::string& source,
+                      const std::function<void(const std::string&, Words&)>& take) {
+  std::istringstream lines(source);
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    Words words(fileName + ":" + std::to_string(++number), trimmed(line));
+    if (words.atEnd() || trimmed(line).starts_with('#')) continue;
+    const std::string directive = words.word();
+    take(directive, words);
+    if (!words.atEnd()) words.fail("there is more on the line than " + directive + " takes");
+  }
+}
 
 }  // namespace talmerion::msgc

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ class Words {
 
   std::string word();
   int number(int lowest, int highest);
+  // A name like NoSuchDiagram.
+  std::string name();
   int row();
   int column();
   // The slot of a style name, when one comes next.
@@ -32,5 +35,9 @@ class Words {
   std::string place_;
   std::string_view rest_;
 };
+
+// Hands each line that is neither empty nor a comment to `take`, which is to use all of it.
+void forEachDirective(const std::string& fileName, const std::string& source,
+                      const std::function<void(const std::string& directive, Words&)>& take);
 
 }  // namespace talmerion::msgc

@@ -46,7 +46,7 @@ void ReportPrinter::LP_OPEN_PRINTER(std::string_view profileName) {
 void ReportPrinter::LP_OPEN_PRINTER(std::string_view profileName, ReportManners manners) {
   manners_ = std::move(manners);
   codes_ = {};
-  state_ = {.date = CO_GET_DATE(machine_)};
+  state_ = {.date = CO_GET_DATE(machine_, manners_.dateFiller)};
   modes_ = {PrintMode::NormalType};
   bold_ = false;
 

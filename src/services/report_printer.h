@@ -45,6 +45,7 @@ struct ReportManners {
   Attribute pagePrompt = 0;
   // Whether the not-ready prompt clears its row first and ends with a blank.
   bool clearsPromptRow = false;
+  char dateFiller = '-';  // see CO_GET_DATE
   std::function<KEY_CODE()> awaitEnterOrEsc;
   // Saves the screen and returns the routine that restores it.
   std::function<std::function<void()>()> saveScreen;

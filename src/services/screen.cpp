@@ -65,6 +65,10 @@ void Screen::DS_SET_CURSOR_SHAPE(int topLine, int bottomLine) {
     bottomLine = lastScanLine();
     topLine = bottomLine - 1;
   }
+  setCursorLines(topLine, bottomLine);
+}
+
+void Screen::setCursorLines(int topLine, int bottomLine) {
   video({.AH = VideoService::SetCursorShape, .CL = low(bottomLine), .CH = low(topLine)});
   video_.cursorTop = topLine;
   video_.cursorBottom = bottomLine;

@@ -75,6 +75,8 @@ class Screen {
   Position DS_GET_CURSOR();
   // A shape that reaches below the mode's last scan line becomes its last two lines.
   void DS_SET_CURSOR_SHAPE(int topLine, int bottomLine);
+  // The same without that correction.
+  void setCursorLines(int topLine, int bottomLine);
   int lastScanLine() const;
   void DS_CURSOR_OFF();
   void DS_CURSOR_ON();
