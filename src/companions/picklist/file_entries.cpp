@@ -3,11 +3,10 @@
 #include "base/text.h"
 #include "companions/picklist/entries.h"
 #include "platform/dos/dos.h"
+#include "services/picture_names.h"
 
 namespace talmerion::picklist {
 namespace {
-
-constexpr std::string_view DFD = "DFD";
 
 std::string withoutExtension(std::string_view name) {
   return std::string(name.substr(0, name.find('.')));
@@ -17,7 +16,7 @@ Entry entryFor(const std::string& value) { return {value, {" " + value}}; }
 
 // A set is a directory that holds a diagram of its own name. Only a DFD set's has no extension.
 std::vector<Entry> sets(Dos& dos, const std::string& type) {
-  const std::string directoryExtension = type == DFD ? "" : "." + type;
+  const std::string directoryExtension = type == PICTURE_EXTENSION ? "" : "." + type;
   std::vector<Entry> found;
   for (const FoundFile& file : dos.findFiles("*.*", FileAttribute::Directory).value) {
     const std::string name = withoutExtension(file.name);
@@ -30,27 +29,14 @@ std::vector<Entry> sets(Dos& dos, const std::string& type) {
   return found;
 }
 
-// "-1C3" is the picture of process 1.12.3. Empty for a name that is no such picture's.
-std::string processNumberOf(std::string_view picture) {
-  constexpr std::string_view LEVEL_DIGITS = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  if (!picture.starts_with('-')) return {};
-  std::string number;
-  for (const char digit : picture.substr(1)) {
-    const std::size_t level = LEVEL_DIGITS.find(digit);
-    if (level == std::string_view::npos) return {};
-    number += (number.empty() ? "" : ".") + std::to_string(level);
-  }
-  return number;
-}
-
 // The pictures of a DFD set go by their process numbers; the order of their names is theirs too.
 std::vector<Entry> pictures(const std::vector<FoundFile>& files, std::string_view set) {
   std::vector<Entry> found;
   for (const FoundFile& file : files) {
-    const std::string name = withoutExtension(file.name);
-    if (name == set) {
-      found.insert(found.begin(), {"0", {" 0  (top picture)"}});
-    } else if (const std::string number = processNumberOf(name); !number.empty()) {
+    const std::string number = processNumberOf(set, withoutExtension(file.name));
+    if (number == TOP_PROCESS) {
+      found.insert(found.begin(), {number, {" " + number + "  (top picture)"}});
+    } else if (!number.empty()) {
       found.push_back(entryFor(number));
     }
   }
@@ -62,7 +48,7 @@ std::vector<Entry> diagrams(Dos& dos, const std::string& type, const std::string
   const std::vector<FoundFile> files =
       dos.findFiles(directory.empty() ? pattern : directory + "\\" + pattern, FileAttribute::Normal)
           .value;
-  if (type == DFD && !directory.empty()) return pictures(files, directory);
+  if (type == PICTURE_EXTENSION && !directory.empty()) return pictures(files, directory);
   std::vector<Entry> found;
   for (const FoundFile& file : files) found.push_back(entryFor(withoutExtension(file.name)));
   return found;

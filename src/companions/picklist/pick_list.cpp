@@ -1,7 +1,5 @@
 #include "companions/picklist/pick_list.h"
 
-#include <utility>
-
 #include "base/text.h"
 #include "companions/picklist/page.h"
 #include "platform/database/database.h"

@@ -1,0 +1,139 @@
+#include "companions/menu/command_line.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+
+#include "base/text.h"
+#include "companions/exchange/exchange.h"
+#include "companions/launcher/project.h"
+#include "companions/menu/menu.h"
+#include "platform/console/terminal_console.h"
+#include "schema/schema.h"
+#include "services/calendar.h"
+
+namespace talmerion::menu {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view USAGE =
+    R"(Talmerion, a workbench for structured systems analysis and data design.
+
+Usage:
+  talmerion [DIR]        open the menu on the project in DIR, by default the
+                         current directory; any directory can become a project
+  talmerion import FILE  add the model in a JSON file to the current project
+  talmerion export       write the current project to standard output as JSON
+  talmerion --help       show this text
+  talmerion --version    show the version
+
+Settings:
+  TALMERION_PRINTER=off  offer reports on the screen, not as files in printouts/
+  TALMERION_DRIVE_A=DIR  make DIR drive A: (and so on to Z:) for diagram files
+)";
+
+// For a machine that is only asked for its files and its date.
+class NoConsole : public Console {
+ public:
+  bool hasTerminal() const override { return false; }
+  void show(const Display&) override {}
+  void bell() override {}
+  std::optional<KeyEvent> pollEvent() override { return std::nullopt; }
+  KeyEvent awaitEvent() override { throw EndOfInput{}; }
+  void writeError(std::string_view text) override { std::cerr << text; }
+};
+
+[[noreturn]] void refuseUsage(const std::string& fault) {
+  throw std::runtime_error(fault + "; see talmerion --help");
+}
+
+void open(Database& database) {
+  if (database.DML_INIT(0) != DB_STATUS_OK) throw std::runtime_error(database.openFailure());
+}
+
+MachineSettings settingsFor(const HostPath& project) {
+  return MachineSettings::fromEnvironment("talmerion", project);
+}
+
+// A new project's printouts are headed with the name of its directory.
+void prepare(Machine& machine, const HostPath& project) {
+  constexpr int LONGEST_TITLE = 40;
+  const std::string name = displayable(fs::canonical(project).filename().string());
+  prepareProject(machine, project, upperCase(cutTo(name, LONGEST_TITLE)));
+}
+
+void openMenu(const HostPath& directory) {
+  if (std::error_code error; !fs::is_directory(directory, error)) {
+    throw std::runtime_error(directory.string() + " is not a directory" +
+                             (fs::exists(directory, error) ? "" : "; make it to start a project"));
+  }
+  const HostPath project = fs::canonical(directory);
+  TerminalConsole console;
+  if (!console.hasTerminal()) refuseUsage("the menu needs a terminal");
+  HostFileSystem files;
+  Machine machine(console, files, settingsFor(project));
+  prepare(machine, project);
+  Database database(repositorySchema(), repositoryFile(project), Database::Access::ReadOnly);
+  open(database);
+  Menu({machine, database}, [&](const ChildCommand& command) {
+    return runChild(machine, command);
+  }).run();
+}
+
+void importFile(const std::string& file) {
+  HostFileSystem files;
+  const auto [error, json] = files.read(file);
+  if (error != DOS_OK) {
+    throw std::runtime_error(file + (files.status(file) ? ": cannot be read" : ": no such file"));
+  }
+  NoConsole console;
+  Machine machine(console, files, settingsFor("."));
+  prepare(machine, ".");
+  Database database(repositorySchema(), repositoryFile("."));
+  open(database);
+  std::cout << exchange::importModel(database, json, file, CO_GET_DATE(machine)).text();
+}
+
+void exportProject() {
+  Database database(repositorySchema(), repositoryFile("."), Database::Access::ReadOnly);
+  open(database);
+  exchange::exportRepository(database, std::cout);
+}
+
+void carryOut(const std::vector<std::string>& arguments) {
+  const std::string first = arguments.empty() ? "." : arguments.front();
+  if (first == "import") {
+    if (arguments.size() != 2) refuseUsage("import takes one FILE");
+    importFile(arguments.back());
+  } else if (arguments.size() > 1) {
+    refuseUsage("unexpected argument " + arguments[1]);
+  } else if (first == "export") {
+    exportProject();
+  } else if (first == "--help" || first == "-h") {
+    std::cout << USAGE;
+  } else if (first == "--version") {
+    std::cout << "talmerion " TALMERION_VERSION "\n";
+  } else if (first.starts_with('-')) {
+    refuseUsage("unknown option " + first);
+  } else {
+    openMenu(first);
+  }
+  if (!std::cout.flush()) throw std::runtime_error("cannot write to standard output");
+}
+
+}  // namespace
+
+int runCommand(const std::vector<std::string>& arguments) {
+  try {
+    carryOut(arguments);
+    return EXIT_SUCCESS;
+  } catch (const EndOfInput&) {
+    std::cerr << "talmerion: the terminal has gone\n";
+  } catch (const std::exception& error) {
+    std::cerr << "talmerion: " << error.what() << '\n';
+  }
+  return EXIT_FAILURE;
+}
+
+}  // namespace talmerion::menu

@@ -1,0 +1,188 @@
+#include "companions/menu/menu.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "base/text.h"
+#include "companions/launcher/project.h"
+#include "messages/msg.h"
+#include "services/parameter_block.h"
+#include "services/repository_access.h"
+
+namespace talmerion::menu {
+namespace {
+
+constexpr int MARGIN = 2;
+constexpr int TEXT_WIDTH = SCREEN_COLUMNS - 2 * MARGIN;
+constexpr int PROJECT_ROW = 20;
+constexpr int PRINTER_ROW = 21;
+constexpr int VALUE_COLUMN = 11;
+
+constexpr KEY_CODE PRINTER_KEY = 'P';
+constexpr KEY_CODE QUIT_KEY = 'Q';
+
+constexpr const char* BLOCK_ADDRESS = "[0000:0500]";  // in the memory that the programs share
+
+bool isEmpty(Database& db) {
+  return std::ranges::all_of(std::array{"DSNAMES", "LDSDIAGS", "DFDSETS"}, [&](const char* set) {
+    return DBCHECK(db.DML_FIND_FIRST(set), OK_OR_END) != DB_STATUS_OK;
+  });
+}
+
+// Of a long path the end says most.
+std::string endOf(const std::string& path, int width) {
+  return lengthOf(path) <= width ? path : "..." + path.substr(path.size() - (width - 3));
+}
+
+// A run's printouts are numbered one after the other.
+std::string newsOfPrintouts(const std::vector<std::string>& before, std::vector<std::string> now) {
+  std::erase_if(now, [&](const std::string& name) { return std::ranges::count(before, name) > 0; });
+  if (now.empty()) return {};
+  if (now.size() == 1) return "Printed " + now.front();
+  return "Printed " + now.front() + (now.size() == 2 ? " and " : " to ") +
+         HostPath(now.back()).filename().string();
+}
+
+std::string howItEnded(const ChildOutcome& outcome) {
+  const std::string code = std::to_string(outcome.code);
+  switch (outcome.end) {
+    case ChildOutcome::End::NotStarted: return "could not be started";
+    case ChildOutcome::End::Killed: return "was ended by signal " + code;
+    default: return outcome.code == 0 ? "stopped with an error" : "failed with exit status " + code;
+  }
+}
+
+std::vector<std::string> screenLinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) {
+    line = displayable(trimmedRight(line));
+    while (lengthOf(line) > TEXT_WIDTH) {
+      const std::size_t blank = line.rfind(' ', TEXT_WIDTH);
+      const std::size_t end = blank == std::string::npos ? TEXT_WIDTH : blank;
+      lines.push_back(line.substr(0, end));
+      line = std::string(trimmedLeft(std::string_view(line).substr(end)));
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+Menu::Menu(const Session& session, Starter starter)
+    : services_(session),
+      dos_(session.machine.dos()),
+      starter_(std::move(starter)),
+      project_(session.machine.settings().drives.at('C')),
+      choices_(workbenchFunctions(dos_)),
+      printsToFiles_(session.machine.settings().printerOn),
+      welcome_(isEmpty(session.database) ? Msg::MenuWelcomeToEmptyProject : Msg::MenuWelcome) {
+  session.database.DML_TERMINATE();
+}
+
+void Menu::run() {
+  services_.FM_START(SYSTEM_DIRECTORY);
+  services_.keyboard.KB_UPPER_CASE_ON();
+  for (;;) {
+    draw();
+    const KEY_CODE key = services_.keyboard.KB_GET_KEY(BYTE_SET::range(0, UINT8_MAX));
+    if (key == Key::Esc || key == QUIT_KEY || key == Key::CtrlBreak) return;
+    if (key == Key::F1) {
+      services_.forms.FM_HELP_PAGE(Msg::MainMenu);
+    } else if (key == PRINTER_KEY) {
+      printsToFiles_ = !printsToFiles_;
+    } else if (key == Key::Enter || choices_.select(key)) {
+      start(choices_.current());
+    } else if (choices_.move(key)) {
+      welcome_.reset();
+    } else {
+      services_.forms.FM_BELL();
+    }
+  }
+}
+
+void Menu::draw() {
+  Forms& forms = services_.forms;
+  const FORM_STATE& look = forms.state();
+  forms.FM_SHOW_MESSAGE(Msg::MainMenu);
+  choices_.draw(services_.screen);
+  forms.FM_WRITE_TEXT(
+      PROJECT_ROW, VALUE_COLUMN, look.highlight,
+      endOf(displayable(project_.string()), SCREEN_COLUMNS - MARGIN - VALUE_COLUMN));
+  forms.FM_WRITE_TEXT(PRINTER_ROW, VALUE_COLUMN, look.highlight,
+                      printsToFiles_ ? "File: each report becomes a text file in printouts/"
+                                     : "Screen: each report is offered on the screen");
+  if (welcome_) forms.FM_SHOW_MESSAGE(*welcome_);
+  forms.FM_WRITE_TEXT(MESSAGE_ROW, MARGIN, look.prompt, cutWithMark(news_, TEXT_WIDTH));
+}
+
+void Menu::start(const Function& function) {
+  welcome_.reset();
+  const std::vector<std::string> printouts = dos_.printouts();
+  if (function.program == FLOWLOAD) {
+    runFlowLoad(function);
+  } else {
+    runProgram(function);
+  }
+  news_ = displayable(newsOfPrintouts(printouts, dos_.printouts()));
+}
+
+// FLOWLOAD does not drop processes in one run. It lists them in its follow-up files and leaves its
+// slot set, so that other tools can delete what they keep about them; a continuation run then
+// finishes the work. No tool here keeps anything, so the files go to that run as they are.
+void Menu::runFlowLoad(const Function& function) {
+  const std::vector<std::string> interactive = {"-", "1", BLOCK_ADDRESS};
+  const std::vector<std::string> continuation = {"-", "3", BLOCK_ADDRESS};
+  const bool wasInterrupted =
+      std::ranges::any_of(std::array{"PROCDLET.XMT", "DFDLOAD.FLG"}, [&](const char* file) {
+        return dos_.findFiles(file, FileAttribute::Normal).error == DOS_OK;
+      });
+  if (wasInterrupted && !runProgram(function, continuation)) return;
+
+  CALLER_PARAMETER_BLOCK block(services_.machine.memory());
+  if (!block.MNU_SET_BLOCK_ADDRESS(BLOCK_ADDRESS)) return;
+  block.MNU_PUT_SLOT(FOLLOW_UP_SLOT, "");
+  runProgram(function, interactive);
+  if (!block.MNU_GET_SLOT(FOLLOW_UP_SLOT).empty()) runProgram(function, continuation);
+}
+
+bool Menu::runProgram(const Function& function, const std::vector<std::string>& moreArguments) {
+  ChildCommand command{.program = function.program,
+                       .arguments = {std::string(SYSTEM_DIRECTORY), function.argument},
+                       .directory = project_,
+                       .environment = {{"TALMERION_PRINTER", printsToFiles_ ? "on" : "off"}}};
+  command.arguments.insert(command.arguments.end(), moreArguments.begin(), moreArguments.end());
+  const ChildOutcome outcome = starter_(command);
+  // An error stop leaves the exit status 0.
+  if (outcome.succeeded() && outcome.standardError.empty()) return true;
+  showStop(function, outcome);
+  return false;
+}
+
+void Menu::showStop(const Function& function, const ChildOutcome& outcome) {
+  constexpr int HEADLINE_ROW = 2;
+  constexpr int LAST_TEXT_ROW = 19;
+  Forms& forms = services_.forms;
+  forms.FM_SHOW_MESSAGE(Msg::ProgramStopped);
+  forms.FM_WRITE_TEXT(HEADLINE_ROW, MARGIN, services_.screen.DS_GET_ATTRIBUTE(Slot::Error),
+                      function.label + " (" + function.program + ") " + howItEnded(outcome) + ".");
+  int row = HEADLINE_ROW + 2;
+  for (const std::string& line : screenLinesOf(outcome.standardError)) {
+    if (row > LAST_TEXT_ROW) break;
+    forms.FM_WRITE_TEXT(row++, MARGIN, forms.state().highlight, line);
+  }
+  forms.FM_FLUSH_KEYS();
+  services_.keyboard.KB_GET_KEY({Key::Enter, Key::Esc});
+}
+
+std::string displayable(std::string_view utf8) {
+  std::string text;
+  for (const char byte : utf8) {
+    const bool continuesCharacter = (byte & 0xC0) == 0x80;
+    if (!continuesCharacter) text += isPrintable(byte) ? byte : '?';
+  }
+  return text;
+}
+
+}  // namespace talmerion::menu
