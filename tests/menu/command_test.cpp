@@ -1,0 +1,126 @@
+// The talmerion executable itself, from a shell and in a terminal.
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include "support/terminal.h"
+
+namespace talmerion {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+
+class CommandTest : public testing::Test {
+ protected:
+  struct Result {
+    int status;
+    std::string output;
+    std::string errors;
+  };
+
+  Result talmerion(const std::string& arguments) const {
+    const std::string command = "cd '" + project.path().string() +
+                                "' && '" TALMERION_BIN_DIR "/talmerion'" + " </dev/null >'" +
+                                (elsewhere.path() / "out").string() + "' 2>'" +
+                                (elsewhere.path() / "err").string() + "' " + arguments;
+    const int status = std::system(command.c_str());
+    return {WEXITSTATUS(status), elsewhere.read("out"), elsewhere.read("err")};
+  }
+
+  void expectRefusal(const std::string& arguments, const std::string& reason) const {
+    const Result result = talmerion(arguments);
+    EXPECT_EQ(result.status, 1) << arguments;
+    EXPECT_EQ(result.output, "") << arguments;
+    EXPECT_THAT(result.errors, MatchesRegex("talmerion: [^\n]*" + reason + "[^\n]*\n"));
+  }
+
+  // A copy of the menu beside which a shell script stands in for ITEMEDIT.
+  std::string menuWithItemEdit(const std::string& script) const {
+    const fs::path bin = elsewhere.path() / "bin";
+    elsewhere.write("bin/itemedit", "#!/bin/sh\n" + script + "\n");
+    fs::permissions(bin / "itemedit", fs::perms::owner_all);
+    fs::copy(TALMERION_BIN_DIR "/talmerion", bin);
+    fs::create_directory_symlink(fs::path(TALMERION_SYSTEM_DIR).parent_path(),
+                                 elsewhere.path() / "share");
+    return (bin / "talmerion").string() + " " + project.path().string();
+  }
+
+  TemporaryDirectory project;
+  TemporaryDirectory elsewhere;
+};
+
+TEST_F(CommandTest, AnswersHelpAndVersionAndRefusesTheRestWithoutMakingAProject) {
+  EXPECT_THAT(talmerion("--help").output, HasSubstr("talmerion import FILE"));
+  EXPECT_THAT(talmerion("--version").output, MatchesRegex("talmerion [0-9.]+\n"));
+  expectRefusal("--frob", "unknown option --frob");
+  expectRefusal("import", "import takes one FILE");
+  expectRefusal("import none.json", "none.json: no such file");
+  expectRefusal("export extra", "unexpected argument extra");
+  expectRefusal("export", "does not exist");
+  expectRefusal("nowhere", "nowhere is not a directory");
+  expectRefusal("", "needs a terminal");
+  EXPECT_THAT(project.entries(), IsEmpty());
+}
+
+TEST_F(CommandTest, ImportsIntoANewProjectAndExportsIt) {
+  project.write("good.json", R"({"items": [{"names": ["CUST_NO"]}]})");
+  project.write("bad.json", R"({"items": [{"nmaes": []}]})");
+  const Result imported = talmerion("import good.json");
+  EXPECT_EQ(imported.status, 0);
+  EXPECT_THAT(imported.output, HasSubstr("Added 1 item"));
+  EXPECT_THAT(project.read("TX.PTR"), HasSubstr("S:"));
+  expectRefusal("import bad.json", "bad.json: ");
+
+  const Result exported = talmerion("export");
+  EXPECT_EQ(exported.status, 0);
+  EXPECT_THAT(exported.output, HasSubstr("CUST_NO"));
+  expectRefusal("export >/dev/full", "cannot write");
+}
+
+TEST_F(CommandTest, RefusesAForeignRepositoryWithTheTerminalRestored) {
+  project.write("repository.db", "my notes");
+  Terminal terminal("talmerion", project.path());
+  EXPECT_EQ(terminal.exitStatus(), 1);
+  EXPECT_TRUE(terminal.shows("talmerion: "));
+  EXPECT_TRUE(terminal.isRestored());
+  EXPECT_EQ(project.read("repository.db"), "my notes");
+}
+
+TEST_F(CommandTest, GivesTheTerminalBackAfterAProgramHasWreckedIt) {
+  Terminal terminal(menuWithItemEdit(R"(echo "$* in" repo*.db >&2
+                                        stty raw -echo; printf '\033[?1049h\033[?25l\033[41m'
+                                        kill -KILL $$)"),
+                    elsewhere.path(), {.rows = 24});
+  ASSERT_TRUE(terminal.shows("Esc Quit"));
+  const std::string menu = terminal.screen();
+  for (const char* text : {"Main menu", "Generate a physical schema", "This project is empty"}) {
+    EXPECT_THAT(menu, HasSubstr(text));
+  }
+  terminal.press({"Enter"});
+  ASSERT_TRUE(terminal.shows("signal 9"));
+  EXPECT_TRUE(terminal.shows("S: A in repository.db"));
+  terminal.press({"Enter", "Down"});
+  ASSERT_TRUE(terminal.shows("further names"));
+  terminal.press({"Escape"});
+  EXPECT_EQ(terminal.exitStatus(), 0);
+  EXPECT_TRUE(terminal.isRestored());
+}
+
+TEST_F(CommandTest, EndsWithItsProgramWhenItIsTerminated) {
+  Terminal terminal(menuWithItemEdit("stty raw; echo working; exec sleep 600"), elsewhere.path());
+  ASSERT_TRUE(terminal.shows("Esc Quit"));
+  terminal.press({"Enter"});
+  ASSERT_TRUE(terminal.shows("working"));
+  terminal.signal(SIGTERM);
+  EXPECT_EQ(terminal.exitStatus(), 128 + SIGTERM);
+  EXPECT_TRUE(terminal.isRestored());
+}
+
+}  // namespace
+}  // namespace talmerion
