@@ -1,0 +1,69 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "fixture/program_test.h"
+#include "itemedit/itemedit.h"
+#include "messages/msg.h"
+#include "services/repository_access.h"
+
+namespace talmerion::itemedit {
+
+using Json = nlohmann::json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using namespace Key;
+
+// A small inventory with every kind of use. It was imported on TODAY, and is edited LATER.
+class ItemEditTest : public ProgramTest {
+ protected:
+  static constexpr std::string_view LATER = "02/03/1991";
+
+  ItemEditTest() : ProgramTest(TRANSACTION) {
+    import(R"({
+      "items": [
+        {"names": ["CUST_NO", "ACCOUNT", "CLIENT"], "format": "NUM", "length": 7,
+         "description": ["Issued once."]},
+        {"names": ["SPARE"], "description": ["One", "two", "three"]},
+        {"names": ["TOWN"], "format": "ALPHA", "description": ["Post town", "in capitals"]}],
+      "composites": [{"name": "ADDRESS", "parts": ["STREET", "TOWN"]},
+                     {"name": "LABEL", "parts": ["ADDRESS", "TOWN"]},
+                     {"name": "PLACE", "parts": ["TOWN"]}],
+      "diagrams": [{"name": "SALES", "entities": [
+        {"name": "CUSTOMER", "items": [{"name": "CUST_NO", "key": true}, {"name": "ADDRESS"},
+                                       {"name": "TOWN", "role": "DELIVERING"}, {"name": "TOWN"},
+                                       {"name": "RAW"}]}]}],
+      "relations": [{"name": "FORM", "set": "R", "fields": [{"name": "RAW"}]},
+                    {"name": "TIDY", "set": "O", "fields": [{"name": "OPTIMISED"}]}]})");
+    settings.clock = [] { return LocalTime{1991, 2, 3, 9, 30, 15}; };
+  }
+
+  // Runs a mode. What is stored must be sound whenever a step begins, and at the end.
+  void edit(const std::string& mode, const Script& steps,
+            std::source_location where = std::source_location::current()) {
+    const Step sound = check([this](const Display&) { EXPECT_THAT(brokenRules(), IsEmpty()); });
+    Script script;
+    for (const Step& step : steps) script.insert(script.end(), {sound, step});
+    run("S: " + mode, script, where);
+    EXPECT_THAT(brokenRules(), IsEmpty());
+  }
+
+  Json stored() const { return Json::parse(exported()); }
+
+  // The data item that has this name; null when none has.
+  Json item(const std::string& name) const {
+    const Json items = stored()["items"];
+    for (const Json& candidate : items) {
+      const Json& names = candidate["names"];
+      if (std::find(names.begin(), names.end(), name) != names.end()) return candidate;
+    }
+    return nullptr;
+  }
+
+  std::string remembered() const { return CO_GETDEFAULT(*openRepository(), "ADINV"); }
+};
+
+// Empties the field that the cursor is at the end of.
+inline constexpr KEY_CODE Clear = CtrlBackspace;
+
+}  // namespace talmerion::itemedit
