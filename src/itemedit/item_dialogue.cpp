@@ -21,9 +21,6 @@ constexpr NameField NAME_ENTRY{.field = {2, 23, 30},
 // The name on the form while its neighbours are looked at; its data item during a deletion.
 constexpr CURRENCY_SLOT SCRATCH_SLOT = 1;
 
-// Just after Msg::ItemStored.
-constexpr Position TIME_STORED{21, 23};
-
 // One way through the names, with the call sites of looking ahead, storing and moving.
 struct Direction {
   DbStatus (Database::*step)(Database::Name);
@@ -103,14 +100,6 @@ void storeItem(Services& services, DITEM item, CALL_SITE_NUMBER site) {
   services.descriptions.CT_STORE_TEXT();
 }
 
-// The form stays as it is after F9, so this is the only sign that the key did anything.
-void showTimeStored(Services& services) {
-  Forms& forms = services.forms;
-  forms.FM_SHOW_MESSAGE(Msg::ItemStored);
-  forms.FM_WRITE_TEXT(TIME_STORED.row, TIME_STORED.column, forms.state().prompt,
-                      CO_GET_TIME(services.machine));
-}
-
 // Edits the data item of the current member of DSLINKS. True when the user has moved on to
 // another name, which is then the current member.
 bool amendItem(Services& services) {
@@ -124,7 +113,7 @@ bool amendItem(Services& services) {
   DITEM item = DBCHECK(db.DML_GET_OWNER<DITEM>("DSLINKS"), OK);
   const DSYNONYM name = DBCHECK(db.DML_GET_MEMBER<DSYNONYM>("DSLINKS"), OK);
   DBCHECK(db.DML_SAVE_OWNER("DSLINKS", ITEM_SLOT), OK);
-  services.forms.FM_CLEAR_ROW(TIME_STORED.row);
+  services.forms.FM_CLEAR_ROW(STORED_NOTICE_ROW);
   IE_SHOW_ITEM(services, item, name.DSNAME);
 
   DataItemInput input(services, item, INPUT_RULES);
@@ -134,7 +123,7 @@ bool amendItem(Services& services) {
     if (key == Key::Esc || (key == Key::F8 && IE_DELETE_NAME(services))) return false;
     if (key == Key::F9) {
       storeItem(services, item, 270);
-      showTimeStored(services);
+      services.showTimeStored();
     } else if ((key == Key::F3 && hasPrior) || (key == Key::F4 && hasNext)) {
       const Direction& way = key == Key::F3 ? BACKWARDS : FORWARDS;
       storeItem(services, item, way.storeSite);

@@ -1,6 +1,8 @@
 #include "services/services.h"
 
+#include "messages/msg.h"
 #include "platform/dos/machine.h"
+#include "services/calendar.h"
 #include "services/system_parameters.h"
 
 namespace talmerion {
@@ -41,6 +43,13 @@ void Services::FM_READ_PARAMS(std::string_view directory) {
 void Services::setUpPickLists(std::string_view directory) {
   const FORM_STATE& form = forms.state();
   pickLists.GI_SETUP(directory, {form.highlight, form.background, form.field});
+}
+
+void Services::showTimeStored() {
+  constexpr int AFTER_THE_WORDS = 23;
+  forms.FM_SHOW_MESSAGE(Msg::StoredAt);
+  forms.FM_WRITE_TEXT(STORED_NOTICE_ROW, AFTER_THE_WORDS, forms.state().prompt,
+                      CO_GET_TIME(machine));
 }
 
 }  // namespace talmerion

@@ -15,6 +15,8 @@
 
 namespace talmerion {
 
+inline constexpr int STORED_NOTICE_ROW = 21;
+
 // The modules of the library, wired to each other for one run of one transaction.
 class Services {
  public:
@@ -26,6 +28,8 @@ class Services {
   void FM_START(std::string_view directory);
   // GI_SETUP with the forms' own colours.
   void setUpPickLists(std::string_view directory);
+  // A form stays as it is after F9, so this notice is the only sign that the key did anything.
+  void showTimeStored();
 
   Machine& machine;
   Database& db;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <utility>
+
+#include "services/services.h"
+#include "structedit/object_kind.h"
+
+namespace talmerion::structedit {
+
+// Takes a form through the objects of a diagram in name order: F3 to the previous, F4 to the next.
+class Stepper {
+ public:
+  Stepper(Services& services, const ObjectKind& kind, Chosen start)
+      : db_(services.db), forms_(services.forms), kind_(kind), current_(std::move(start)) {}
+
+  const Chosen& current() const { return current_; }
+
+  // Finds out which neighbours there are, and puts their keys into the legend.
+  void offerNeighbours();
+  // Whether the key leads to one of those neighbours.
+  bool canStep(KEY_CODE key) const;
+  // Goes to the neighbour. Any key but F3 and F4 stays on the current object.
+  void step(KEY_CODE key);
+
+ private:
+  struct Direction;
+  bool hasNeighbour(const Direction& direction);
+
+  static const Direction BACK;
+  static const Direction ON;
+
+  Database& db_;
+  Forms& forms_;
+  ObjectKind kind_;
+  Chosen current_;
+  bool hasPrevious_ = false;
+  bool hasNext_ = false;
+};
+
+}  // namespace talmerion::structedit
