@@ -16,7 +16,7 @@ constexpr int FIRST_LIST_ROW = 8;
 
 // Just after Msg::MergeWarning.
 constexpr Position WARNING_NAME{14, 32};
-constexpr Attribute PLAIN = 7;
+constexpr Attribute PLAIN = 7;  // grey on black
 
 // One merge, from the blank form to the stored change.
 class Merge {

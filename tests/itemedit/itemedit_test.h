@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sqlite3.h>
+
 #include <nlohmann/json.hpp>
 
 #include "fixture/program_test.h"
@@ -46,6 +48,7 @@ class ItemEditTest : public ProgramTest {
     for (const Step& step : steps) script.insert(script.end(), {sound, step});
     run("S: " + mode, script, where);
     EXPECT_THAT(brokenRules(), IsEmpty());
+    EXPECT_EQ(strayDescriptionLines(), 0);
   }
 
   Json stored() const { return Json::parse(exported()); }
@@ -58,6 +61,22 @@ class ItemEditTest : public ProgramTest {
       if (std::find(names.begin(), names.end(), name) != names.end()) return candidate;
     }
     return nullptr;
+  }
+
+  // Description lines without an owner are in no set, so only the file itself can tell of them.
+  int strayDescriptionLines() const {
+    sqlite3* file = nullptr;
+    sqlite3_open((directory.path() / "repository.db").c_str(), &file);
+    int count = 0;
+    const auto countRow = [](void* total, int, char**, char**) {
+      ++*static_cast<int*>(total);
+      return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(file, "SELECT 1 FROM DESCLINE WHERE DESCRIPS_owner IS NULL", countRow,
+                           &count, nullptr),
+              SQLITE_OK);
+    sqlite3_close(file);
+    return count;
   }
 
   std::string remembered() const { return CO_GETDEFAULT(*openRepository(), "ADINV"); }

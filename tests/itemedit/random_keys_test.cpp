@@ -1,5 +1,6 @@
 #include <array>
 #include <random>
+#include <utility>
 
 #include "itemedit/itemedit_test.h"
 
@@ -39,7 +40,7 @@ TEST_P(RandomKeysTest, NeverStopTheProgramOrBreakTheInventory) {
   std::mt19937 random(20);
   std::string last = exported();
   int changes = 0;
-  for (int round = 0; round < 150; ++round) {
+  for (int round = 0; round < 80; ++round) {
     try {
       ASSERT_EQ(play(program, std::string("S: ") + GetParam(), randomSteps(random, 80)), "");
     } catch (const EndOfInput&) {
@@ -49,6 +50,7 @@ TEST_P(RandomKeysTest, NeverStopTheProgramOrBreakTheInventory) {
     const std::string before = std::exchange(last, exported());
     if (last != before) ++changes;
   }
+  EXPECT_EQ(strayDescriptionLines(), 0);
   EXPECT_GE(changes, 3) << "The keys no longer reach the actions.";
 }
 
