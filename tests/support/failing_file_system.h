@@ -20,13 +20,21 @@ class FailingFileSystem : public HostFileSystem {
     room_ = bytes;
     hasFailed_ = false;
   }
+  // The disk says that this much is free, whatever it then takes.
+  void reportFreeClusters(std::uint64_t count) { freeClusters_ = count; }
   void mend() {
+    freeClusters_.reset();
     changesToFailure_ = 0;
     room_ = std::numeric_limits<std::size_t>::max();
   }
   // True when the failure that was last asked for has happened.
   bool hasFailed() const { return hasFailed_; }
 
+  DosResult<DiskSpace> space(const HostPath& directory) override {
+    DosResult<DiskSpace> disk = HostFileSystem::space(directory);
+    disk.value.freeClusters = freeClusters_.value_or(disk.value.freeClusters);
+    return disk;
+  }
   DosError create(const HostPath& file) override {
     return fails() ? DOS_GENERAL_FAILURE : HostFileSystem::create(file);
   }
@@ -64,6 +72,7 @@ class FailingFileSystem : public HostFileSystem {
 
   int changesToFailure_ = 0;
   std::size_t room_ = std::numeric_limits<std::size_t>::max();
+  std::optional<std::uint64_t> freeClusters_;
   bool hasFailed_ = false;
 };
 

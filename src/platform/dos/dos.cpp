@@ -228,7 +228,7 @@ void Dos::installProgram(std::string fileName, Program routine) {
 DosError Dos::DOS_EXEC(std::string_view program, std::string_view tail) {
   const auto installed = programs_.find(upperCase(splitLastName(program).second));
   if (installed == programs_.end()) return DOS_FILE_NOT_FOUND;
-  installed->second(tail);
+  installed->second(std::string(tail) + tailEnd_);
   return DOS_OK;
 }
 

@@ -95,6 +95,8 @@ class Dos {
   // Programs run in this process: DOS_EXEC calls the routine installed under the path's last name.
   void installProgram(std::string fileName, Program routine);
   DosError DOS_EXEC(std::string_view program, std::string_view tail);
+  // From now on a started program finds a CR at the end of its tail.
+  void endProgramTailsWithReturn() { tailEnd_ = "\r"; }
   // Gives the programs started from now on an environment that holds only this text.
   void DOS_SET_ENVIRONMENT(std::string_view text);
   const std::optional<std::string>& programEnvironment() const { return programEnvironment_; }
@@ -113,6 +115,7 @@ class Dos {
   Printer printer_;
   std::deque<FoundFile> stillToFind_;
   std::map<std::string, Program> programs_;
+  std::string tailEnd_;
   std::optional<std::string> programEnvironment_;
 };
 

@@ -1,0 +1,120 @@
+#include "diagcopy/action_screen.h"
+
+#include "base/text.h"
+#include "messages/msg.h"
+
+namespace talmerion::diagcopy {
+namespace {
+
+constexpr BYTE_SET BACKWARD_KEYS{Key::ShiftTab, Key::Up};
+constexpr BYTE_SET FORM_KEYS = FORWARD_KEYS | BACKWARD_KEYS | BYTE_SET{Key::Esc, Key::F1, Key::F2};
+constexpr BYTE_SET NAME_CHARACTERS = CharacterClasses{}.path;
+constexpr BYTE_SET NUMBER_CHARACTERS = DIGITS | BYTE_SET{'.'};
+constexpr int LABEL_WIDTH = 10;
+
+}  // namespace
+
+ActionScreen::ActionScreen(const Workspace& workspace, Layout layout)
+    : type(workspace.type),
+      forms(workspace.forms),
+      dos(workspace.dos),
+      files(workspace.files),
+      picker_(workspace.picker),
+      layout_(std::move(layout)),
+      texts_(layout_.contents.size()) {}
+
+ActionScreen::Refusal ActionScreen::unless(bool acceptable, Msg message) {
+  return acceptable ? Refusal() : message;
+}
+
+void ActionScreen::run() {
+  picker_.setWindowTop(layout_.listTop);
+  forms.state().keys = FORM_KEYS;
+  draw();
+  int current = 1;
+  for (;;) {
+    const KEY_CODE key = editField(current);
+    if (key == Key::Esc) return;
+    if (BACKWARD_KEYS.contains(key)) {
+      current = std::max(current - 1, 1);
+    } else if (key == Key::F9 || current == layout_.table.count()) {
+      current = accept(current);
+    } else {
+      ++current;
+    }
+  }
+}
+
+void ActionScreen::draw() {
+  forms.FM_SHOW_MESSAGE(layout_.message);
+  forms.FM_WRITE_TEXT(TYPE_ROW, layout_.table[1].column, forms.state().highlight, type);
+  for (int field = 1; field <= layout_.table.count(); ++field) {
+    setText(field, "");
+    if (layout_.contents[field - 1] != Holds::DiagramOfSet) continue;
+    const Field& place = layout_.table[field];
+    forms.FM_WRITE_TEXT(place.row, place.column - LABEL_WIDTH, forms.state().background,
+                        type + " Name:");
+  }
+}
+
+void ActionScreen::setText(int field, std::string text) {
+  forms.showField(layout_.table[field], text);
+  texts_.at(field - 1) = std::move(text);
+}
+
+// Ends with Esc, with a backward key, or with a forward key once the field passes.
+KEY_CODE ActionScreen::editField(int field) {
+  const bool isNumber = layout_.contents[field - 1] == Holds::ProcessOfSet;
+  for (;;) {
+    const UpperCaseInput capitals(forms);
+    KEY_CODE key = forms
+                       .FM_INPUT_FIELD(layout_.table[field], FORM_KEYS,
+                                       isNumber ? NUMBER_CHARACTERS : NAME_CHARACTERS, text(field))
+                       .into(texts_.at(field - 1));
+    if (key == Key::F1) forms.FM_HELP_PAGE(layout_.message);
+    if (key == Key::F2 && pickInto(field)) key = Key::Enter;
+    if (key == Key::Esc || BACKWARD_KEYS.contains(key)) return key;
+    if (FORWARD_KEYS.contains(key) && passes(field)) return key;
+  }
+}
+
+bool ActionScreen::pickInto(int field) {
+  const bool inSet = layout_.contents[field - 1] != Holds::Name;
+  std::optional<std::string> name = picker_.DC_PICK_NAME(type, inSet ? text(field - 1) : "");
+  if (!name) return false;
+  // Cut to fit, a long process number would be that of another picture.
+  if (lengthOf(*name) > layout_.table[field].length) {
+    forms.FM_ERROR_MESSAGE(Msg::PickedNameTooLong);
+    return false;
+  }
+  setText(field, std::move(*name));
+  return true;
+}
+
+bool ActionScreen::passes(int field) {
+  const bool missing = layout_.table[field].mandatory && text(field).empty();
+  const Refusal refusal = missing ? Msg::FieldMandatory : validate(field);
+  if (refusal) forms.FM_ERROR_MESSAGE(*refusal);
+  return !refusal;
+}
+
+// Runs the action if all the fields after this one pass. Gives the field to go on with.
+int ActionScreen::accept(int field) {
+  while (field < layout_.table.count()) {
+    if (!passes(++field)) return field;
+  }
+  const Sequel sequel = act();
+  for (const int emptied : sequel.emptied) setText(emptied, "");
+  return sequel.current;
+}
+
+void ActionScreen::reportCopy(DosError result) {
+  if (result == DOS_OK) return;
+  forms.FM_ERROR_MESSAGE(result == NO_SPACE ? Msg::NoRoomForCopy : Msg::CopyFailed);
+}
+
+void ActionScreen::reportDelete(DosError result) {
+  if (result != DOS_OK) forms.FM_ERROR_MESSAGE(Msg::DeleteFailed);
+}
+
+}  // namespace talmerion::diagcopy
