@@ -17,10 +17,11 @@ inline constexpr int Highlight = 5;
 inline constexpr int Prompt = 6;
 inline constexpr int Banner = 7;
 inline constexpr int Title = 8;
-inline constexpr int Rule = 9;
+inline constexpr int ListCursor = 9;
 inline constexpr int Background = 10;
 inline constexpr int LegendBlank = 11;
 inline constexpr int LegendKey = 12;
+inline constexpr int Rule = 13;
 }  // namespace Slot
 
 }  // namespace talmerion
