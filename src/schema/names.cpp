@@ -27,6 +27,19 @@ bool isName(std::string_view text) {
          !text.ends_with('_') && text.find("__") == std::string_view::npos;
 }
 
+std::string normalisedName(std::string_view text, char separator) {
+  std::string name;
+  for (const char character : text) {
+    if (character != ' ' && character != separator) {
+      name += character;
+    } else if (!name.empty() && name.back() != separator) {
+      name += separator;
+    }
+  }
+  if (name.ends_with(separator)) name.pop_back();
+  return name;
+}
+
 bool roleFits(std::string_view name, std::string_view role) {
   return role.empty() || lengthOf(name) + lengthOf(role) <= MAX_NAME_AND_ROLE_LENGTH;
 }

@@ -16,6 +16,9 @@ inline constexpr int MAX_NAME_AND_ROLE_LENGTH = 28;
 // could be taken for a reference number.
 bool isName(std::string_view text);
 
+// The words of a typed name, which blanks and separators part, joined by single separators.
+std::string normalisedName(std::string_view text, char separator = '_');
+
 // Whether a data item name leaves room for the role. Every name leaves room for no role.
 bool roleFits(std::string_view name, std::string_view role);
 

@@ -13,20 +13,6 @@ namespace {
 constexpr BYTE_SET NAME_CHARACTERS = LETTERS | DIGITS | BYTE_SET{' ', '_'};
 constexpr BYTE_SET ENTER_OR_ESC{Key::Enter, Key::Esc};
 
-// The words of the text joined by single underscores.
-std::string normalisedName(std::string_view text) {
-  std::string name;
-  for (const char character : text) {
-    if (character != ' ' && character != '_') {
-      name += character;
-    } else if (!name.empty() && name.back() != '_') {
-      name += '_';
-    }
-  }
-  if (name.ends_with('_')) name.pop_back();
-  return name;
-}
-
 bool isNameOrReference(std::string_view name) {
   return isName(name) || (DIGITS.containsAll(name) && name.size() <= Reference::capacity());
 }

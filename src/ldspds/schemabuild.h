@@ -1,0 +1,11 @@
+#pragma once
+
+#include "services/transaction.h"
+
+namespace talmerion::ldspds {
+
+// Generates an IDMS schema from one LDS. The command tail names the system directory and the
+// printer profile of the exception report.
+extern const Transaction TRANSACTION;
+
+}  // namespace talmerion::ldspds
