@@ -68,7 +68,7 @@ bool NameChange::ask() {
     if (!fromName && key != Key::F9) continue;
 
     // F9 on the name field takes an empty name as it stands: as one without a letter.
-    const bool missing = name_.empty() && !(fromName && key == Key::F9);
+    const bool missing = name_.empty() && (key != Key::F9 || !fromName);
     const std::optional<Msg> error = missing ? Msg::FieldMandatory : checkName();
     if (!error) return true;
     forms_.FM_ERROR_MESSAGE(*error);
