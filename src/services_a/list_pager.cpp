@@ -81,9 +81,10 @@ void ListPager::SC_SHOW_TWO_RELATIONS(std::string_view left, std::string_view ri
 
 void ListPager::SC_SHOW_USAGE(std::string_view set, char keyPrefix) {
   const LIST_TYPE type = set == "EDISYN" ? OBJECT_KIND::EntityItem : OBJECT_KIND::RelationField;
+  const Walk walk{type, keyPrefix};
   table_.SC_DEFINE_SCREEN(
       {.layout = LIST_LAYOUT::Usage,
-       .walk = {type, keyPrefix},
+       .walk = walk,
        .filter = set == "RLNSYN" ? FILTER_CODE::OptimisedRelation : FILTER_CODE::None,
        .set = std::string(set)});
   SC_FILL_FROM_NAME(ownerItem(db_, "DSNAME", set));
