@@ -11,6 +11,9 @@ namespace talmerion {
 
 // The slot that FLOWLOAD leaves set when the menu is to run the process-delete step.
 inline constexpr char FOLLOW_UP_SLOT = '1';
+// The files, in the current directory, that it leaves for that step and for its own next run.
+inline constexpr std::string_view PROCESS_LIST_FILE = "procdlet.xmt";
+inline constexpr std::string_view PENDING_WORK_FILE = "dfdload.flg";
 
 // Five texts, in the slots '1' to '5', that lie in the menu's memory and through which a program
 // answers the menu. Until it has an address every slot is empty and stays so.

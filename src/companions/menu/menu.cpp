@@ -134,8 +134,8 @@ void Menu::start(const Function& function) {
 void Menu::runFlowLoad(const Function& function) {
   const std::vector<std::string> interactive = {"-", "1", BLOCK_ADDRESS};
   const std::vector<std::string> continuation = {"-", "3", BLOCK_ADDRESS};
-  const bool wasInterrupted =
-      std::ranges::any_of(std::array{"PROCDLET.XMT", "DFDLOAD.FLG"}, [&](const char* file) {
+  const bool wasInterrupted = std::ranges::any_of(
+      std::array{PROCESS_LIST_FILE, PENDING_WORK_FILE}, [&](std::string_view file) {
         return dos_.findFiles(file, FileAttribute::Normal).error == DOS_OK;
       });
   if (wasInterrupted && !runProgram(function, continuation)) return;
