@@ -43,7 +43,9 @@ bool Choices::move(KEY_CODE key) {
 }
 
 bool Choices::select(KEY_CODE key) {
-  const auto hasKey = [key](const Entry& entry) { return entry.function.key == key; };
+  const auto hasKey = [key](const Entry& entry) {
+    return entry.function.key == static_cast<char>(key);
+  };
   const auto found = std::ranges::find_if(entries_, hasKey);
   if (key == Key::Space || found == entries_.end()) return false;
   current_ = static_cast<int>(found - entries_.begin());

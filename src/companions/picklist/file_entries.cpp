@@ -50,6 +50,7 @@ std::vector<Entry> diagrams(Dos& dos, const std::string& type, const std::string
           .value;
   if (type == PICTURE_EXTENSION && !directory.empty()) return pictures(files, directory);
   std::vector<Entry> found;
+  found.reserve(files.size());
   for (const FoundFile& file : files) found.push_back(entryFor(withoutExtension(file.name)));
   return found;
 }
