@@ -89,7 +89,7 @@ class CommandForm {
                                                                : NO_ERROR;
     }
     const std::string topPicture = UT_TOP_PICTURE_PATH(command_.directory);
-    return UT_FILE_EXISTS(services_.machine.dos(), topPicture) ? NO_ERROR : Msg::DfdNoTopPicture;
+    return UT_FILE_EXISTS(services_.machine.dos(), topPicture) ? NO_ERROR : Msg::NoSuchDiagramFile;
   }
 
   std::optional<Msg> setNameError(CALL_SITE_NUMBER site) {

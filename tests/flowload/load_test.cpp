@@ -100,7 +100,7 @@ TEST_F(LoadTest, CommandFormRefusesWhatCannotBeDone) {
           Script{F1, shows(Msg::DfdCommandHelp), Esc, "xl", F9} +
           refused(Msg::DfdSetAlreadyLoaded) + Script{"r", Tab, "_TWO", Down} +
           refused(Msg::NoSuchDfdSet) + Script{F2, Enter, Enter, "no-where", Enter} +
-          refused(Msg::DfdNoTopPicture) + Script{F2, Enter, showsAt(7, 39, "SHOP   "), F9} +
+          refused(Msg::NoSuchDiagramFile) + Script{F2, Enter, showsAt(7, 39, "SHOP   "), F9} +
           Script{showsAt(6, 27, "C"), showsAt(8, 27, "P"), F1, shows(Msg::DfdOptionsHelp), Esc,
                  Esc} +
           Script{"d", Enter, Enter, "SHOP", Enter} + refused(Msg::DfdDirectoryNotWanted) +
