@@ -1,5 +1,6 @@
 #include "diagcopy/process_numbers.h"
 #include "diagcopy_fixture.h"
+#include "flowload/flowload.h"
 
 namespace talmerion::diagcopy {
 namespace {
@@ -53,6 +54,23 @@ TEST_F(DfdTest, ReplacesAllPicturesOfASetAndNothingElseOnceTheUserAgrees) {
                   check([&](auto&) { EXPECT_EQ(onDisk(), PLAN + OLD_WORK + NOT_PICTURES); }), F9,
                   "Y", Enter});
   EXPECT_EQ(onDisk(), PLAN + NEW_WORK + NOT_PICTURES);
+}
+
+TEST_F(DfdTest, ACopiedSetLoadsJustAsItsSourceDoes) {
+  const auto load = [](TestProject& project, const char* pictures) {
+    project.play(
+        flowload::TRANSACTION, "S: TX - 1 [0000:0500]",
+        {"L", Enter, CtrlBackspace, "LOADED", Enter, pictures, Enter, "C", Enter, "L", F9});
+    return project.exported();
+  };
+  TestProject untouched;
+  untouched.useSample();
+  useSample();
+  copying("DFD", {"BOOKSHOP", Enter, Enter, "FAULTY", F9, "Y", Enter});
+
+  const std::string loaded = load(*this, "FAULTY");
+  EXPECT_THAT(loaded, testing::HasSubstr("LOADED"));
+  EXPECT_EQ(loaded, load(untouched, "BOOKSHOP"));
 }
 
 TEST_F(DfdTest, CopiesSinglePictures) {
