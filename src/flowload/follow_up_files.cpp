@@ -16,6 +16,7 @@ bool FollowUpFiles::handOver(const PendingWork& pending,
   std::vector<std::string> flag{{static_cast<char>(pending.work)}, pending.setName};
   if (pending.work == Work::Delete) flag.emplace_back("N");
   std::vector<std::string> list;
+  list.reserve(changes.size());
   for (const ProcessChange& change : changes) {
     list.push_back(pending.setName + ',' + change.reference + ',' + change.newName);
   }

@@ -55,6 +55,7 @@ std::vector<PICTURE_ENTRY> UT_LIST_PICTURES(Dos& dos, std::string_view directory
     FM_FATAL_ERROR(TOO_MANY_PICTURES, 0, "Too many DFD files in set");
   }
   std::vector<PICTURE_ENTRY> pictures;
+  pictures.reserve(files.size());
   for (const FoundFile& file : files) {
     pictures.push_back({UT_PICTURE_PROCESS(file.name), std::string(directory) + '\\' + file.name,
                         !file.name.starts_with(EXPANSION_MARK)});
