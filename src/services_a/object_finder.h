@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/database/database.h"
@@ -20,10 +21,14 @@ inline constexpr char NO_PREFIX = ' ';
 
 // Which objects a walk reaches, and in what order.
 struct Walk {
-  OBJECT_KIND kind{};
-  char keyPrefix = NO_PREFIX;  // relations in name order: only those with this RLNSET
-  Order order = Order::ByName;
-  std::string startName{};  // in name order: only the names that begin with it
+  Walk(OBJECT_KIND ofKind = OBJECT_KIND::None, char prefix = NO_PREFIX,
+       Order inOrder = Order::ByName, std::string_view fromName = {})
+      : kind(ofKind), keyPrefix(prefix), order(inOrder), startName(fromName) {}
+
+  OBJECT_KIND kind;
+  char keyPrefix;  // relations in name order: only those with this RLNSET
+  Order order;
+  std::string startName;  // in name order: only the names that begin with it
 };
 
 // The set that holds the objects of a kind in an order, if there is one.
