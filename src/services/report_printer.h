@@ -64,6 +64,7 @@ class ReportPrinter {
   const PRINTER_STATE& state() const { return state_; }
   int line() const { return line_; }
   int column() const { return column_; }
+  bool isOnScreen() const { return static_cast<bool>(restoreScreen_); }
 
   void LP_START_REPORT();
   void LP_END_REPORT();
@@ -100,7 +101,6 @@ class ReportPrinter {
   void LP_PRINTER_NOT_READY();
   void showOnScreen(std::string_view text);
   void awaitNextScreenPage();
-  bool isOnScreen() const { return static_cast<bool>(restoreScreen_); }
 
   Machine& machine_;
   Screen& screen_;

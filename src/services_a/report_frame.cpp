@@ -26,6 +26,7 @@ void ReportFrame::close() {
 std::optional<KEY_CODE> ReportFrame::run(const std::function<void()>& print) {
   open();
   library_.messages.MS_SHOW_MESSAGE(ScreenMsg::Printing);
+  library_.messages.MS_SHOW_MESSAGE(ScreenMsg::EscCancels);
   print();
   library_.messages.MS_SHOW_MESSAGE(ScreenMsg::WorkDone);
   if (!cancelled()) {
@@ -40,10 +41,10 @@ std::optional<KEY_CODE> ReportFrame::run(const std::function<void()>& print) {
 
 // The prompt covers two lines of a report that is on the screen, so they are put back.
 KEY_CODE ReportFrame::acknowledgeCancellation() {
-  const auto covered = library_.screen.DS_SAVE_SCREEN();
+  const Cells covered = library_.screen.readCells();
   library_.messages.MS_SHOW_MESSAGE(Prompt::ReportCancelled);
   const KEY_CODE key = library_.keys.KB_GET_KEY_WITH_HELP({Key::Enter, Key::Esc});
-  library_.screen.DS_RESTORE_SCREEN(covered);
+  library_.screen.writeCells(covered);
   return key;
 }
 

@@ -1,0 +1,6 @@
+#include "companions/launcher/launcher.h"
+#include "reports/reports.h"
+
+int main(int argc, char** argv) {
+  return talmerion::launch(talmerion::reports::USAGEPRINT, argc, argv);
+}
