@@ -36,8 +36,14 @@ class NameIndex {
   Thing& operator[](std::string_view name) const;  // fails with DB_STATUS_UNKNOWN_NAME
 
  private:
-  struct Hash : std::hash<std::string_view> {
+  // Every command looks up a name or two, and the standard hash is slow for such short ones.
+  struct Hash {
     using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept {
+      std::size_t hash = 0;
+      for (const char character : name) hash = hash * 31 + static_cast<unsigned char>(character);
+      return hash;
+    }
   };
   std::unordered_map<std::string, Thing*, Hash, std::equal_to<>> things_;
 };

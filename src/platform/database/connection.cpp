@@ -12,11 +12,18 @@ namespace {
 // Long enough for a reader that is just closing to finish tidying up the log.
 constexpr int BUSY_TIMEOUT_MS = 3000;
 
+// SQLite takes a lock at every allocation to keep statistics that nobody here reads. They can be
+// turned off only before its first use; later the request is refused, which does no harm.
+void turnOffMemoryStatistics() {
+  [[maybe_unused]] static const int once = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+}
+
 }  // namespace
 
 void FinalizeStatement::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 Connection::Connection(const std::string& name, int flags) {
+  turnOffMemoryStatistics();
   const int code = sqlite3_open_v2(name.c_str(), &handle_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (code != SQLITE_OK) {
     noteFailure(code);

@@ -61,6 +61,7 @@ DbStatus findEqual(const std::shared_ptr<Session>& open, std::string_view itemOf
 DbStatus chooseOwner(Session& session, const SetType& set, RecordId owner) {
   session.checkOwner(set, owner);
   session.current(set).owner = owner;
+  if (session.isKnownToOwnNothing(owner)) return session.arriveAtMember(set, NO_RECORD);
   return step(session, set, From::End, Direction::Forward);
 }
 

@@ -10,7 +10,7 @@ RecordTable::RecordTable(Connection& connection, const RecordType& type)
     : connection_(connection), type_(type), bytes_(type.size), updateItem_(type.items.size()) {}
 
 const char* RecordTable::read(RecordId record) {
-  if (record == held_) return bytes_.data();
+  if (const auto* held = held_.find(record)) return held->data();
   Query query(connection_, select_, [&] {
     return "SELECT " + itemColumns(", ") + "id FROM " + sqlName(type_.name) + " WHERE id = ?";
   });
@@ -21,8 +21,7 @@ const char* RecordTable::read(RecordId record) {
                                               : ItemValue(query.text(column)),
                bytes_.data());
   }
-  held_ = record;
-  return bytes_.data();
+  return held_.put(record, bytes_).data();
 }
 
 void RecordTable::insert(RecordId record, const char* bytes,
@@ -45,7 +44,7 @@ void RecordTable::insert(RecordId record, const char* bytes,
     if (!type_.automaticSets[i]->isSorted()) query.bind(placements[i].position);
   }
   query.run();
-  held_ = record;
+  held_.put(record, bytes_);
 }
 
 void RecordTable::update(RecordId record, const char* bytes) {
@@ -57,7 +56,7 @@ void RecordTable::update(RecordId record, const char* bytes) {
   });
   bindItems(query, bytes);
   query.bind(record).run();
-  held_ = record;
+  held_.put(record, bytes_);
 }
 
 void RecordTable::update(RecordId record, const Item& item, ItemValue value) {
@@ -65,24 +64,21 @@ void RecordTable::update(RecordId record, const Item& item, ItemValue value) {
   Query query(connection_, updateItem_[item.index], [&] {
     return "UPDATE " + sqlName(type_.name) + " SET " + sqlName(item.name) + " = ? WHERE id = ?";
   });
-  const bool wasHeld = record == held_;
-  forget();
   item.store(value, bytes_.data());
   query.bindValue(item.valueIn(bytes_.data())).bind(record).run();
-  if (wasHeld) held_ = record;
+  if (auto* held = held_.find(record)) item.store(item.valueIn(bytes_.data()), held->data());
 }
 
 void RecordTable::erase(RecordId record) {
-  forget();
+  held_.drop(record);
   Query(connection_, delete_,
         [&] { return "DELETE FROM " + sqlName(type_.name) + " WHERE id = ?"; })
       .bind(record)
       .run();
 }
 
-// Also takes the items into hand, where they count as a record only once they are stored.
+// Also leaves the record in bytes_, as a read would give it.
 void RecordTable::bindItems(Query& query, const char* bytes) {
-  forget();
   for (const Item& item : type_.items) {
     const ItemValue value = item.valueIn(bytes);
     item.store(value, bytes_.data());

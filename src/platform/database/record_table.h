@@ -6,6 +6,7 @@
 
 #include "platform/database/catalog.h"
 #include "platform/database/connection.h"
+#include "platform/database/record_cache.h"
 
 namespace talmerion::database {
 
@@ -15,8 +16,8 @@ struct Placement {
   std::int64_t position;
 };
 
-// The stored records of one type. The one last touched is kept at hand, because programs read a
-// record item by item.
+// The stored records of one type. Those touched lately are kept at hand, because programs read a
+// record item by item and keep coming back to the same few.
 class RecordTable {
  public:
   RecordTable(Connection& connection, const RecordType& type);
@@ -31,7 +32,7 @@ class RecordTable {
   void erase(RecordId record);
 
   // To be called when the table has changed behind this object's back.
-  void forget() { held_ = NO_RECORD; }
+  void forget() { held_.clear(); }
 
  private:
   void bindItems(Query& query, const char* bytes);
@@ -39,8 +40,8 @@ class RecordTable {
 
   Connection& connection_;
   const RecordType& type_;
-  RecordId held_ = NO_RECORD;
-  std::vector<char> bytes_;
+  RecordCache<std::vector<char>> held_;
+  std::vector<char> bytes_;  // a record on its way to or from the table
   Statement select_, insert_, update_, delete_;
   std::vector<Statement> updateItem_;
 };

@@ -90,6 +90,7 @@ void Session::create(const RecordType& type, const char* bytes) {
   const RecordId record = file_.nextSerial() * MAX_RECORD_TYPES + static_cast<RecordId>(type.index);
   tables_[type.index].insert(record, bytes, placements_);
 
+  ownsNothing_ = record;
   currency_.runUnit = record;
   for (const SetType* set : type.automaticSets) current(*set).member = record;
 }
@@ -179,6 +180,7 @@ void Session::abandonUnit() {
 
 // Serial numbers only grow, so either end of a set is reached without a search.
 Placement Session::placeUnder(const SetType& set, RecordId owner) {
+  if (owner == ownsNothing_) ownsNothing_ = NO_RECORD;
   switch (set.order) {
     case SetOrder::Last: return {owner, file_.nextSerial()};
     case SetOrder::First: return {owner, -file_.nextSerial()};

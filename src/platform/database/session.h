@@ -51,6 +51,9 @@ class Session {
   void checkOwner(const SetType& set, RecordId record) const;
   void checkMember(const SetType& set, RecordId record) const;
 
+  // True for a new record until something joins under it, which spares a search for its members.
+  bool isKnownToOwnNothing(RecordId record) const { return record == ownsNothing_; }
+
   // Makes the outcome of a search the current member and, if it is a record, the run unit.
   DbStatus arriveAtMember(const SetType& set, RecordId member);
   // The same for an owner of the current member.
@@ -90,6 +93,7 @@ class Session {
   std::vector<SetLinks> links_;
   Currency currency_;
   const RecordType* scratchType_ = nullptr;
+  RecordId ownsNothing_ = NO_RECORD;
   std::vector<Placement> placements_;  // kept only to spare create() an allocation
   std::vector<UnitStart> unitStarts_;  // one for each open unit of work
 };

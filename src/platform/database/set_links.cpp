@@ -39,26 +39,36 @@ int SetLinks::count(RecordId owner) {
 
 // On true, place_ is the member's.
 bool SetLinks::holds(RecordId owner, RecordId member) {
-  if (place_.owner == owner && place_.member == member) return true;
+  if (const Place* known = places_.find(member); known && known->owner == owner) {
+    place_ = *known;
+    return true;
+  }
   Query query(connection_, locate_,
               [&] { return selectSql() + " AND " + columns_.member + " = ?"; });
   return reach(owner, query.bind(owner).bind(member)) != NO_RECORD;
 }
 
 RecordId SetLinks::ownerAfter(RecordId member, RecordId owner) {
-  if (columns_.inMemberRow && owner != NO_RECORD) return NO_RECORD;
-  if (columns_.inMemberRow && place_.member == member) return place_.owner;
+  if (columns_.inMemberRow) return owner == NO_RECORD ? soleOwnerOf(member) : NO_RECORD;
   Query query(connection_, ownerAfter_, [&] {
-    const std::string select = "SELECT " + columns_.owner + " FROM " + columns_.table + " WHERE " +
-                               columns_.member + " = ?1";
-    if (columns_.inMemberRow) return select;
     // The "+" keeps SQLite from walking the whole table in the order of its ids.
-    return select + " AND +id > coalesce((SELECT id FROM " + columns_.table +
+    return "SELECT owner FROM " + columns_.table +
+           " WHERE member = ?1 AND +id > coalesce((SELECT id FROM " + columns_.table +
            " WHERE member = ?1 AND owner = ?2), 0) ORDER BY +id LIMIT 1";
   });
-  query.bind(member);
-  if (!columns_.inMemberRow) query.bind(owner);
-  return query.run() ? query.number(0) : NO_RECORD;
+  return query.bind(member).bind(owner).run() ? query.number(0) : NO_RECORD;
+}
+
+// The same row says where the member stands, which the next step will want to know.
+RecordId SetLinks::soleOwnerOf(RecordId member) {
+  if (const Place* known = places_.find(member)) return known->owner;
+  Query query(connection_, ownerAfter_, [&] {
+    return "SELECT " + columns_.owner + ", " + columns_.order + " FROM " + columns_.table +
+           " WHERE id = ?";
+  });
+  const RecordId owner = query.bind(member).run() ? query.number(0) : NO_RECORD;
+  if (owner != NO_RECORD) notePlace(owner, member, query);
+  return owner;
 }
 
 std::int64_t SetLinks::positionAfter(RecordId owner, RecordId member) {
@@ -104,7 +114,7 @@ void SetLinks::unlinkMembersOf(RecordId owner) {
 }
 
 void SetLinks::dropMember(RecordId member) {
-  if (place_.member == member) forget();
+  places_.drop(member);
   if (columns_.inMemberRow) return;
   Query query(connection_, dropMember_,
               [&] { return "DELETE FROM " + columns_.table + " WHERE member = ?"; });
@@ -126,7 +136,6 @@ RecordId SetLinks::seek(RecordId owner, Seek how, const Condition* condition) {
 
 RecordId SetLinks::seekKey(RecordId owner, Seek how, std::string_view key) {
   if (!set_.isSorted()) throw Failure{DB_STATUS_NOT_SORTED};
-  forget();
   for (std::size_t i = 0; i + 1 < set_.key.size(); ++i) {
     place_.key[i] = key.substr(0, set_.key[i]->width);
     key.remove_prefix(place_.key[i].size());
@@ -138,12 +147,18 @@ RecordId SetLinks::seekKey(RecordId owner, Seek how, std::string_view key) {
 // Runs a query that begins with selectSql(), and moves place_ to the member it finds.
 RecordId SetLinks::reach(RecordId owner, Query& query) {
   if (!query.run()) return NO_RECORD;
+  const RecordId member = query.number(0);
+  notePlace(owner, member, query);
+  return member;
+}
+
+// The row has the set's order from its second column on.
+void SetLinks::notePlace(RecordId owner, RecordId member, const Query& row) {
   place_.owner = owner;
-  place_.member = query.number(0);
   int column = 1;
-  for (std::string& part : place_.key) part = query.text(column++);
-  if (!set_.isSorted()) place_.position = query.number(column);
-  return place_.member;
+  for (std::string& part : place_.key) part = row.text(column++);
+  if (!set_.isSorted()) place_.position = row.number(column);
+  places_.put(member, place_);
 }
 
 std::string SetLinks::seekSql(Seek how, const Condition* condition) const {

@@ -9,6 +9,7 @@
 
 #include "platform/database/catalog.h"
 #include "platform/database/connection.h"
+#include "platform/database/record_cache.h"
 #include "platform/database/record_table.h"
 #include "platform/database/tables.h"
 
@@ -49,23 +50,25 @@ class SetLinks {
   void dropMember(RecordId member);
 
   // To be called when links or keys have changed behind this object's back.
-  void forget() { place_.member = NO_RECORD; }
+  void forget() { places_.clear(); }
 
  private:
   enum Seek { First, Last, After, Before, At, SEEK_COUNT };
   using SeekStatements = std::array<Statement, SEEK_COUNT>;
 
-  // Where a member stands. Keeping the last one reached makes a walk one lookup per step.
+  // Where a member stands. Keeping those reached lately makes a walk one lookup per step, even
+  // when it takes turns with another.
   struct Place {
     RecordId owner = NO_RECORD;
-    RecordId member = NO_RECORD;
     std::int64_t position = 0;
     std::vector<std::string> key;
   };
 
   RecordId seek(RecordId owner, Seek how, const Condition* condition = nullptr);
   RecordId seekKey(RecordId owner, Seek how, std::string_view key);
+  RecordId soleOwnerOf(RecordId member);
   RecordId reach(RecordId owner, Query& query);
+  void notePlace(RecordId owner, RecordId member, const Query& row);
   std::string seekSql(Seek how, const Condition* condition) const;
   std::string selectSql() const;
   std::string unlinkSql() const;
@@ -73,7 +76,8 @@ class SetLinks {
   Connection& connection_;
   const SetType& set_;
   const LinkColumns columns_;
-  Place place_;
+  Place place_;  // of the member last reached
+  RecordCache<Place> places_;
   SeekStatements seek_;
   std::map<const Item*, SeekStatements> seekEqual_;
   Statement locate_, count_, ownerAfter_, shift_, link_, unlink_, unlinkMembers_, dropMember_;
