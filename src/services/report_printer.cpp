@@ -69,7 +69,7 @@ void ReportPrinter::LP_OPEN_PRINTER(std::string_view profileName, ReportManners 
 void ReportPrinter::LP_START_REPORT() {
   state_.pageNumber = line_ = column_ = 1;
   state_.linesPerPage = codes_.pageLength;
-  cancelled_ = false;
+  cancelled_ = suspended_ = false;
   printerActive_ = true;
   machine_.dos().beginPrintout();
   send(codes_.start);
@@ -195,6 +195,19 @@ void ReportPrinter::LP_NEW_PAGE() {
   line_ = column_ = 1;
 }
 
+void ReportPrinter::suspendScreenOutput() {
+  if (!isOnScreen()) return;
+  LP_NEW_PAGE();
+  std::exchange(restoreScreen_, nullptr)();
+  suspended_ = true;
+}
+
+bool ReportPrinter::resumeScreenOutput() {
+  if (!std::exchange(suspended_, false)) return false;
+  takeScreen();
+  return true;
+}
+
 bool ReportPrinter::send(std::string_view bytes) {
   for (const char byte : bytes) {
     while (printerActive_ && machine_.dos().DOS_PRINT_CHAR(byte) != 0) LP_PRINTER_NOT_READY();
@@ -213,8 +226,10 @@ void ReportPrinter::LP_PRINTER_NOT_READY() {
   screen_.DS_WRITE_TEXT(MESSAGE_ROW, 0, manners_.notReadyPrompt, prompt);
   const KEY_CODE key = manners_.awaitEnterOrEsc();
   screen_.DS_CLEAR_ROW(MESSAGE_ROW, manners_.text);
-  if (key != Key::Esc) return;
+  if (key == Key::Esc) takeScreen();
+}
 
+void ReportPrinter::takeScreen() {
   restoreScreen_ = manners_.saveScreen();
   screen_.DS_CLEAR_WINDOW({0, 0, PAGE_PROMPT_ROW, LAST_COLUMN}, manners_.text);
   screen_.DS_WRITE_TEXT(0, 0, manners_.banner, " OUTPUT REDIRECTED FROM PRINTER ");

@@ -95,10 +95,17 @@ class ReportPrinter {
   bool LP_NEED_LINES(int count);
   void LP_NEW_PAGE();
 
+  // For a dialogue in the middle of a report that is on the screen. The first ends the page, so
+  // that the user reads it, and gives the screen back. The second takes it again, for a new page,
+  // and says whether it had to. Neither touches a report on the printer.
+  void suspendScreenOutput();
+  bool resumeScreenOutput();
+
  private:
   // False when the report is on the screen, or has just been sent there.
   bool send(std::string_view bytes);
   void LP_PRINTER_NOT_READY();
+  void takeScreen();
   void showOnScreen(std::string_view text);
   void awaitNextScreenPage();
 
@@ -114,6 +121,7 @@ class ReportPrinter {
   bool printerActive_ = false;
   bool cancelled_ = false;
   bool bold_ = false;
+  bool suspended_ = false;
   std::function<void()> restoreScreen_;
 };
 

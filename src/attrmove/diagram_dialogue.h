@@ -1,0 +1,36 @@
+#pragma once
+
+#include "attrmove/exception_report.h"
+#include "services_a/lists.h"
+
+namespace talmerion::attrmove {
+
+// The main dialogue: a source diagram, a destination diagram, and one run of transfers between
+// them.
+class DiagramDialogue {
+ public:
+  explicit DiagramDialogue(earlier::Library& library) : library_(library) {}
+
+  // Runs until Esc at the choice of a source; with fewer than two diagrams, only shows an error.
+  void ATTR_SELECT_DIAGRAMS();
+
+ private:
+  bool hasTwoDiagrams();
+  void showDiagramList(earlier::Opening opening);
+  bool chooseDiagram(Prompt prompt, Side& side);
+  bool findDiagram(const Side& side);
+  bool hasEntities();
+  bool ATTR_SOURCE_HAS_ITEMS();
+  bool chooseDestination();
+  void ATTR_TRANSFER_ALL();
+  void transferToNamesakes(ExceptionReport& report);
+  void transferToNamesake(ExceptionReport& report);
+
+  earlier::Library& library_;
+  Database& db_ = library_.db;
+  earlier::Lists lists_{library_};
+  TransferScreen screen_{library_};
+  TRANSFER_CONTEXT context_;
+};
+
+}  // namespace talmerion::attrmove

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+
+#include "services_a/library.h"
+
+namespace talmerion::attrmove {
+
+using earlier::Error;
+using earlier::Prompt;
+using earlier::ScreenMsg;
+
+// The rows above the list that name the two ends of the transfer.
+enum class Row { Source = 1, Destination = 2 };
+
+// Writes the dialogues' headings and progress, except while the exception report has the screen.
+class TransferScreen {
+ public:
+  explicit TransferScreen(earlier::Library& library) : library_(library) {}
+
+  void show(ScreenMsg message) {
+    if (!library_.printer.isOnScreen()) library_.messages.MS_SHOW_MESSAGE(message);
+  }
+  void showDiagram(Row row, std::string_view name, int slot) {
+    write(row, DIAGRAM_COLUMN, slot, name);
+  }
+  void showEntity(Row row, std::string_view name, int slot) {
+    write(row, ENTITY_COLUMN, slot, name);
+  }
+  void showOutcome(bool withExceptions) {
+    show(withExceptions ? ScreenMsg::TransferredInPart : ScreenMsg::TransferredWhole);
+  }
+
+ private:
+  static constexpr int DIAGRAM_COLUMN = 15;
+  static constexpr int ENTITY_COLUMN = 48;
+
+  void write(Row row, int column, int slot, std::string_view text) {
+    if (library_.printer.isOnScreen()) return;
+    library_.screen.DS_WRITE_TEXT(static_cast<int>(row), column, library_.attribute(slot), text);
+  }
+
+  earlier::Library& library_;
+};
+
+}  // namespace talmerion::attrmove

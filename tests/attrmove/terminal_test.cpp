@@ -1,0 +1,33 @@
+#include "support/terminal.h"
+
+#include "attrmove/attrmove_test.h"
+
+namespace talmerion::attrmove {
+namespace {
+
+TEST_F(AttrMoveTest, TransfersTheSampleFromTheMenuInARealTerminal) {
+  useSample();
+  Terminal terminal("talmerion", directory.path(), {80, 24});
+  const std::vector<std::pair<std::vector<std::string>, std::string>> steps{
+      {{"g"}, "Transfer from which"},
+      {{"Down", "Enter"}, "Transfer to which"},
+      {{"Up", "Enter"}, "one by one?"},
+      {{"n"}, "Done, with exceptions"},
+      {{"Escape"}, "Main menu"}};
+
+  ASSERT_TRUE(terminal.shows("Main menu"));
+  for (const auto& [keys, expected] : steps) {
+    terminal.press(keys);
+    ASSERT_TRUE(terminal.shows(expected));
+  }
+  terminal.press({"Escape"});
+  EXPECT_EQ(terminal.exitStatus(), 0);
+  EXPECT_TRUE(terminal.isRestored());
+
+  EXPECT_EQ(itemsOf("BUYING", "STOCK"),
+            "*BRANCH_CODE:1 *ISBN:1 COPIES_{ON_HAND} REORDER_LEVEL SHELF");
+  EXPECT_THAT(printout(), HasSubstr("BOOK\n    Data item TITLE\n    already exists"));
+}
+
+}  // namespace
+}  // namespace talmerion::attrmove
