@@ -1,13 +1,16 @@
 #include "diagcopy/action_screen.h"
 
+#include <algorithm>
+
 #include "base/text.h"
+#include "diagcopy/process_numbers.h"
 #include "messages/msg.h"
 
 namespace talmerion::diagcopy {
 namespace {
 
-constexpr BYTE_SET BACKWARD_KEYS{Key::ShiftTab, Key::Up};
-constexpr BYTE_SET FORM_KEYS = FORWARD_KEYS | BACKWARD_KEYS | BYTE_SET{Key::Esc, Key::F1, Key::F2};
+constexpr BYTE_SET FORM_KEYS =
+    FORWARD_KEYS | PREVIOUS_FIELD_KEYS | BYTE_SET{Key::Esc, Key::F1, Key::F2};
 constexpr BYTE_SET NAME_CHARACTERS = CharacterClasses{}.path;
 constexpr BYTE_SET NUMBER_CHARACTERS = DIGITS | BYTE_SET{'.'};
 constexpr int LABEL_WIDTH = 10;
@@ -19,6 +22,7 @@ ActionScreen::ActionScreen(const Workspace& workspace, Layout layout)
       forms(workspace.forms),
       dos(workspace.dos),
       files(workspace.files),
+      questions(workspace.questions),
       picker_(workspace.picker),
       layout_(std::move(layout)),
       texts_(layout_.contents.size()) {}
@@ -35,7 +39,7 @@ void ActionScreen::run() {
   for (;;) {
     const KEY_CODE key = editField(current);
     if (key == Key::Esc) return;
-    if (BACKWARD_KEYS.contains(key)) {
+    if (PREVIOUS_FIELD_KEYS.contains(key)) {
       current = std::max(current - 1, 1);
     } else if (key == Key::F9 || current == layout_.table.count()) {
       current = accept(current);
@@ -50,40 +54,50 @@ void ActionScreen::draw() {
   forms.FM_WRITE_TEXT(TYPE_ROW, layout_.table[1].column, forms.state().highlight, type);
   for (int field = 1; field <= layout_.table.count(); ++field) {
     setText(field, "");
-    if (layout_.contents[field - 1] != Holds::DiagramOfSet) continue;
+    if (contentOf(field) != Holds::DiagramOfSet) continue;
     const Field& place = layout_.table[field];
     forms.FM_WRITE_TEXT(place.row, place.column - LABEL_WIDTH, forms.state().background,
                         type + " Name:");
   }
 }
 
+// The longest process number can be picked but not typed: its field grows while it holds one.
+Field ActionScreen::placeOf(int field) const {
+  Field place = layout_.table[field];
+  place.length = std::max(place.length, lengthOf(text(field)));
+  return place;
+}
+
 void ActionScreen::setText(int field, std::string text) {
-  forms.showField(layout_.table[field], text);
+  const Field before = placeOf(field);
+  forms.FM_ERASE_TEXT(before.row, before.column, before.length);
   texts_.at(field - 1) = std::move(text);
+  forms.showField(placeOf(field), texts_.at(field - 1));
 }
 
 // Ends with Esc, with a backward key, or with a forward key once the field passes.
 KEY_CODE ActionScreen::editField(int field) {
-  const bool isNumber = layout_.contents[field - 1] == Holds::ProcessOfSet;
+  const BYTE_SET& characters =
+      contentOf(field) == Holds::ProcessOfSet ? NUMBER_CHARACTERS : NAME_CHARACTERS;
   for (;;) {
     const UpperCaseInput capitals(forms);
-    KEY_CODE key = forms
-                       .FM_INPUT_FIELD(layout_.table[field], FORM_KEYS,
-                                       isNumber ? NUMBER_CHARACTERS : NAME_CHARACTERS, text(field))
-                       .into(texts_.at(field - 1));
+    const Edited<std::string> typed =
+        forms.FM_INPUT_FIELD(placeOf(field), FORM_KEYS, characters, text(field));
+    setText(field, typed.value);
+    KEY_CODE key = typed.key;
     if (key == Key::F1) forms.FM_HELP_PAGE(layout_.message);
     if (key == Key::F2 && pickInto(field)) key = Key::Enter;
-    if (key == Key::Esc || BACKWARD_KEYS.contains(key)) return key;
+    if (key == Key::Esc || PREVIOUS_FIELD_KEYS.contains(key)) return key;
     if (FORWARD_KEYS.contains(key) && passes(field)) return key;
   }
 }
 
 bool ActionScreen::pickInto(int field) {
-  const bool inSet = layout_.contents[field - 1] != Holds::Name;
+  const bool inSet = contentOf(field) != Holds::Name;
   std::optional<std::string> name = picker_.DC_PICK_NAME(type, inSet ? text(field - 1) : "");
   if (!name) return false;
   // Cut to fit, a long process number would be that of another picture.
-  if (lengthOf(*name) > layout_.table[field].length) {
+  if (lengthOf(*name) > LONGEST_PROCESS_NUMBER) {
     forms.FM_ERROR_MESSAGE(Msg::PickedNameTooLong);
     return false;
   }

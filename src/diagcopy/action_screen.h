@@ -6,6 +6,7 @@
 
 #include "diagcopy/file_utilities.h"
 #include "diagcopy/name_picker.h"
+#include "diagcopy/questions.h"
 
 namespace talmerion::diagcopy {
 
@@ -16,10 +17,11 @@ struct Workspace {
   Dos& dos;
   FileUtilities& files;
   NamePicker& picker;
+  Questions& questions;
 };
 
 inline constexpr int TYPE_ROW = 2;
-inline constexpr BYTE_SET FORWARD_KEYS{Key::Tab, Key::Enter, Key::F9, Key::Down};
+inline constexpr BYTE_SET FORWARD_KEYS = NEXT_FIELD_KEYS | BYTE_SET{Key::F9};
 
 // A copy or a delete screen: a few fields, each checked before the cursor may pass it, and an
 // action that runs when the last one is passed. Fields are numbered from 1.
@@ -69,8 +71,11 @@ class ActionScreen {
   Forms& forms;
   Dos& dos;
   FileUtilities& files;
+  Questions& questions;
 
  private:
+  Holds contentOf(int field) const { return layout_.contents.at(field - 1); }
+  Field placeOf(int field) const;
   void draw();
   void setText(int field, std::string text);
   KEY_CODE editField(int field);

@@ -24,7 +24,7 @@ class SetScreen : public ActionScreen {
     return unless(files.exists(sets.pathOf(type, diagramAt(SET))), Msg::NoSuchDiagramInSet);
   }
 
-  ApplicationSets sets{setTypeOf(type), dos, forms, files};
+  ApplicationSets sets{setTypeOf(type), dos, forms, files, questions};
 
  private:
   Refusal validateSet(const std::string& set) {

@@ -73,7 +73,7 @@ bool ApplicationSets::copyFiles(std::string_view type, const SET_FILE_LIST& list
     const std::string name = destinationName(type, file, to);
     const std::string destination = pathIn(directoryOf(to.set), name);
     if (dos_.findFiles(destination, FileAttribute::Normal).ok() &&
-        !forms_.FM_ASK_YES_NO("Overwrite picture within destination set: " + name + ", (Y/N) ? ")) {
+        !questions_.ask("Overwrite picture within destination set: " + name + ", (Y/N) ? ")) {
       continue;
     }
     if (files_.FX_COPY_FILE(file.path, destination) != DOS_OK) return false;
@@ -87,7 +87,7 @@ void ApplicationSets::IS_DELETE(std::string_view type, const DiagramInSet& diagr
   const std::string pattern = wholeSet ? std::string(ALL_FILES) : patternOf(type, diagram);
   const std::string question =
       wholeSet ? "Delete application set: " + diagram.set : "Delete diagram: " + pattern;
-  if (!forms_.FM_ASK_YES_NO(question + ", are you sure (Y/N) ? ")) return;
+  if (!questions_.ask(question + ", are you sure (Y/N) ? ")) return;
 
   const std::string directory = directoryOf(diagram.set);
   const SET_FILE_LIST list = IS_LIST(directory, pattern);

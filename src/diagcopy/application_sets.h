@@ -4,7 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "diagcopy/diagram_types.h"
 #include "diagcopy/file_utilities.h"
+#include "diagcopy/questions.h"
 
 namespace talmerion::diagcopy {
 
@@ -21,11 +23,12 @@ struct DiagramInSet {
 };
 
 // The IDS sets or the AAD sets: directories "<set>.<set type>" that hold a diagram of the same
-// name. For AAD sets the routines go by the names AS_LIST, AS_SET_EXISTS, AS_COPY and AS_DELETE.
+// name.
 class ApplicationSets {
  public:
-  ApplicationSets(std::string_view setType, Dos& dos, Forms& forms, FileUtilities& files)
-      : setType_(setType), dos_(dos), forms_(forms), files_(files) {}
+  ApplicationSets(std::string_view setType, Dos& dos, Forms& forms, FileUtilities& files,
+                  Questions& questions)
+      : setType_(setType), dos_(dos), forms_(forms), files_(files), questions_(questions) {}
 
   std::string directoryOf(std::string_view set) const { return withExtension(set, setType_); }
   // The diagram's file, or the pattern of all the set's diagrams of the type.
@@ -54,6 +57,21 @@ class ApplicationSets {
   Dos& dos_;
   Forms& forms_;
   FileUtilities& files_;
+  Questions& questions_;
+};
+
+// AAD sets hold diagrams of one type only, so their routines need not be told it.
+class AadSets : private ApplicationSets {
+ public:
+  AadSets(Dos& dos, Forms& forms, FileUtilities& files, Questions& questions)
+      : ApplicationSets(AAD, dos, forms, files, questions) {}
+
+  bool AS_SET_EXISTS(std::string_view set) { return IS_SET_EXISTS(set); }
+  SET_FILE_LIST AS_LIST(std::string_view directory, std::string_view pattern) {
+    return IS_LIST(directory, pattern);
+  }
+  bool AS_COPY(const DiagramInSet& from, const DiagramInSet& to) { return IS_COPY(AAD, from, to); }
+  void AS_DELETE(const DiagramInSet& diagram) { IS_DELETE(AAD, diagram); }
 };
 
 }  // namespace talmerion::diagcopy

@@ -58,7 +58,7 @@ class CopyScreen : public DfdScreen {
   Sequel act() override { return wholeSet() ? copySet() : copyProcess(); }
 
   Sequel copySet() {
-    if (setExists(TO_SET) && !forms.FM_ASK_YES_NO("Overwrite existing DFD set? (Y/N)")) {
+    if (setExists(TO_SET) && !questions.ask("Overwrite existing DFD set? (Y/N)")) {
       return {TO_SET};
     }
     reportCopy(sets.FD_COPY_SET(text(SET), text(TO_SET)));
@@ -67,7 +67,7 @@ class CopyScreen : public DfdScreen {
 
   Sequel copyProcess() {
     if (sets.FD_PROCESS_EXISTS(text(TO_SET), text(TO_PROCESS)) == DOS_OK &&
-        !forms.FM_ASK_YES_NO("Overwrite existing process? (Y/N)")) {
+        !questions.ask("Overwrite existing process? (Y/N)")) {
       return {TO_PROCESS};
     }
     reportCopy(sets.FD_COPY_PROCESS(text(SET), text(PROCESS), text(TO_SET), text(TO_PROCESS)));
@@ -91,7 +91,7 @@ class DeleteScreen : public DfdScreen {
 
   Sequel act() override {
     const int doomed = wholeSet() ? SET : PROCESS;
-    if (!forms.FM_CONFIRM_DELETE(text(doomed))) return {doomed};
+    if (!questions.confirmDelete(text(doomed))) return {doomed};
     reportDelete(wholeSet() ? sets.FD_DELETE_SET(text(SET), true)
                             : sets.FD_DELETE_PROCESS(text(SET), text(PROCESS)));
     return {.current = doomed, .emptied = {doomed}};

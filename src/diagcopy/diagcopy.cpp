@@ -77,7 +77,8 @@ void run(Session& session) {
     FM_FATAL_ERROR(INVALID_TYPE, 0, "INVALID DIAGRAM TYPE PASSED.");
   }
   NamePicker picker(services);
-  DC_MENU({type, services.forms, dos, files, picker});
+  Questions questions(services);
+  DC_MENU({type, services.forms, dos, files, picker, questions});
   services.forms.FM_CLOSE_MESSAGES();
 }
 

@@ -2,10 +2,12 @@
 
 #include <string_view>
 
+#include "services/picture_names.h"
+
 namespace talmerion::diagcopy {
 
 // The types whose diagrams are kept in set directories. A type is also its files' extension.
-inline constexpr std::string_view DFD = "DFD";
+inline constexpr std::string_view DFD = PICTURE_EXTENSION;
 inline constexpr std::string_view IDS = "IDS";
 inline constexpr std::string_view TDS = "TDS";
 inline constexpr std::string_view AAD = "AAD";

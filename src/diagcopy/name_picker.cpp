@@ -2,6 +2,7 @@
 
 #include "diagcopy/diagram_types.h"
 #include "diagcopy/file_utilities.h"
+#include "diagcopy/questions.h"
 #include "messages/msg.h"
 #include "platform/dos/machine.h"
 
@@ -14,29 +15,6 @@ constexpr BYTE_SET BROWSE_KEYS =
     STOP_KEYS | BYTE_SET{Key::Home,    Key::Up,       Key::PgUp,     Key::Left,     Key::Right,
                          Key::End,     Key::Down,     Key::PgDn,     Key::CtrlLeft, Key::CtrlRight,
                          Key::CtrlEnd, Key::CtrlPgDn, Key::CtrlHome, Key::CtrlPgUp};
-
-// Shows a message with a legend of its own; the form's legend and cursor come back afterwards.
-class PassingLegend {
- public:
-  PassingLegend(Services& services, Msg message)
-      : screen_(services.screen),
-        legend_(screen_.readCells()[LAST_ROW]),
-        cursor_(screen_.DS_GET_CURSOR()) {
-    services.forms.FM_SHOW_MESSAGE(message);
-    screen_.DS_SET_CURSOR(cursor_);
-  }
-  ~PassingLegend() {
-    screen_.DS_WRITE_ROW(LAST_ROW, legend_);
-    screen_.DS_SET_CURSOR(cursor_);
-  }
-  PassingLegend(const PassingLegend&) = delete;
-  PassingLegend& operator=(const PassingLegend&) = delete;
-
- private:
-  Screen& screen_;
-  CellRow legend_;
-  Position cursor_;
-};
 
 Msg notReadyMessage(char drive) {
   if (drive == 'A') return Msg::DriveANotReady;

@@ -41,7 +41,7 @@ class NamePicker {
   Services& services_;
   Forms& forms_;
   Dos& dos_;
-  Area window_{LIST_BELOW_ONE_ROW, 22, 20, 56};
+  Area window_{.top = LIST_BELOW_ONE_ROW, .left = 22, .bottom = 20, .right = 56};
 };
 
 }  // namespace talmerion::diagcopy

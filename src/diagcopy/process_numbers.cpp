@@ -8,7 +8,6 @@ namespace talmerion::diagcopy {
 namespace {
 
 constexpr int MOST_LEVELS = 7;  // with the mark before them they fill a file name
-constexpr int LONGEST_NUMBER = 17;
 
 bool isLevel(std::string_view text) {
   const auto value = parseInteger(text);
@@ -18,7 +17,7 @@ bool isLevel(std::string_view text) {
 }  // namespace
 
 int FD_CHECK_NUMBER(std::string_view number) {
-  if (lengthOf(number) > LONGEST_NUMBER) return BAD_PROCESS_NUMBER;
+  if (lengthOf(number) > LONGEST_PROCESS_NUMBER) return BAD_PROCESS_NUMBER;
   for (int level = 1; level <= MOST_LEVELS; ++level) {
     const std::size_t point = number.find('.');
     if (!isLevel(number.substr(0, point))) break;

@@ -7,6 +7,7 @@
 
 namespace talmerion::diagcopy {
 
+inline constexpr int LONGEST_PROCESS_NUMBER = 17;
 inline constexpr int BAD_PROCESS_NUMBER = -1;
 
 // 0 for a DFD_PROCESS_NUMBER: up to seven levels from 0 to 35 with points between them, in up to 17

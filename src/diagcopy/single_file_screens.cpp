@@ -35,8 +35,7 @@ class CopyScreen : public FileScreen {
   }
 
   Sequel act() override {
-    if (files.exists(path(TO_DIAGRAM)) &&
-        !forms.FM_ASK_YES_NO("Overwrite existing diagram? (Y/N)")) {
+    if (files.exists(path(TO_DIAGRAM)) && !questions.ask("Overwrite existing diagram? (Y/N)")) {
       return {TO_DIAGRAM};
     }
     reportCopy(files.FX_COPY_FILE(path(DIAGRAM), path(TO_DIAGRAM)));
@@ -56,7 +55,7 @@ class DeleteScreen : public FileScreen {
   Refusal validate(int) override { return validateSource(); }
 
   Sequel act() override {
-    if (!forms.FM_CONFIRM_DELETE(text(DIAGRAM))) return {DIAGRAM};
+    if (!questions.confirmDelete(text(DIAGRAM))) return {DIAGRAM};
     reportDelete(files.FX_DELETE_FILE(path(DIAGRAM)));
     return {.current = DIAGRAM, .emptied = {DIAGRAM}};
   }

@@ -75,31 +75,13 @@ TEST_F(DfdTest, ACopiedSetLoadsJustAsItsSourceDoes) {
 
 TEST_F(DfdTest, CopiesSinglePictures) {
   startWith(PLAN + OLD_WORK);
-  copying("DFD", {"PLAN",
-                  Enter,
-                  "1.12",
-                  Enter,
-                  "WORK",
-                  Enter,
-                  "3",
-                  Enter,
-                  cursorAt(6, 57),  //
-                  "7",
-                  Enter,
-                  shows("Overwrite existing process? (Y/N)"),
-                  "Y",
-                  Enter,  //
-                  "1",
-                  Enter,
-                  "N",
-                  Enter,
-                  showsAt(6, 57, "1"),  //
-                  CtrlBackspace,
-                  "0",
-                  Up,
-                  CtrlBackspace,
-                  "NEW",
-                  F9});
+  copying("DFD",
+          inTurn({
+              {"PLAN", Enter, "1.12", Enter, "WORK", Enter, "3", Enter, cursorAt(6, 57)},
+              {"7", Enter, shows("Overwrite existing process? (Y/N)"), shows("Y Yes"), "Y", Enter},
+              {shows("F9 Copy"), "1", Enter, "N", Enter, showsAt(6, 57, "1")},
+              {CtrlBackspace, "0", Up, CtrlBackspace, "NEW", F9},
+          }));
   EXPECT_EQ(onDisk(), (PLAN + OLD_WORK +
                        Files{{"WORK/-3.DFD", "VW picture <3>\r\nI twelve\r\n*\r\n"},
                              {"WORK/-7.DFD", "VW picture <7>\r\nI twelve\r\n*\r\n"},
@@ -183,29 +165,14 @@ TEST_F(DfdTest, SaysWhenTheDriveIsTooFull) {
 
 TEST_F(DfdTest, DeletesAPictureOrAWholeSet) {
   startWith(PLAN);
-  deleting("DFD", {"PLAN",
-                   Enter,
-                   "0",
-                   Enter,
-                   shows(Msg::TopPictureStaysWithSet),
-                   Enter,
-                   Backspace,  //
-                   "1",
-                   Enter,
-                   shows("Delete 1, are you sure?"),
-                   "Y",
-                   Enter,
-                   cursorAt(4, 55),  //
-                   Enter,
-                   shows("Delete PLAN, are you sure?"),
-                   "N",
-                   Enter,
-                   cursorAt(4, 22),  //
-                   check([&](auto&) { EXPECT_EQ(onDisk().size(), 2U); }),
-                   F9,
-                   "Y",
-                   Enter,
-                   hides("PLAN")});
+  deleting("DFD",
+           inTurn({
+               {"PLAN", Enter, "0", Enter, shows(Msg::TopPictureStaysWithSet), Enter, Backspace},
+               {"1", Enter, shows("Delete 1, are you sure?"), "Y", Enter, cursorAt(4, 55)},
+               {Enter, shows("Delete PLAN, are you sure?"), "N", Enter, cursorAt(4, 22)},
+               {check([&](auto&) { EXPECT_EQ(onDisk().size(), 2U); })},
+               {F9, "Y", Enter, hides("PLAN")},
+           }));
   EXPECT_THAT(onDisk(), IsEmpty());
 }
 

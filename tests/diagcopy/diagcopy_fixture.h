@@ -34,6 +34,13 @@ inline Files operator+(const Files& left, Files right) {
   return right;
 }
 
+// One script out of the stages of a dialogue.
+inline Script inTurn(std::initializer_list<Script> stages) {
+  Script whole;
+  for (const Script& stage : stages) whole.insert(whole.end(), stage.begin(), stage.end());
+  return whole;
+}
+
 inline Step cursorAt(int row, int column) {
   return check([=](const Display& display) {
     EXPECT_EQ(std::pair(display.cursorRow, display.cursorColumn), std::pair(row, column))

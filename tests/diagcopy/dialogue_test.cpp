@@ -23,27 +23,12 @@ TEST_F(DialogueTest, NeedsNoRepository) {
 
 TEST_F(DialogueTest, EveryScreenHasItsHelpPage) {
   for (const char* type : {"DFD", "TDS", "ERD"}) {
-    run(std::string("S: ") + type, {showsAt(2, 45, type),
-                                    F1,
-                                    shows("Help: copying and"),
-                                    Esc,  //
-                                    "c",
-                                    Enter,
-                                    "X",
-                                    F1,
-                                    shows("Help: copying a"),
-                                    Esc,
-                                    "y",
-                                    shows("XY"),
-                                    Esc,  //
-                                    "d",
-                                    Enter,
-                                    F1,
-                                    shows("Help: deleting"),
-                                    Esc,
-                                    shows(type),
-                                    Esc,
-                                    Esc});
+    run(std::string("S: ") + type,
+        inTurn({
+            {showsAt(2, 45, type), F1, shows("Help: copying and"), Esc},
+            {"c", Enter, "X", F1, shows("Help: copying a"), Esc, "y", shows("XY"), Esc},
+            {"d", Enter, F1, shows("Help: deleting"), Esc, shows(type), Esc, Esc},
+        }));
   }
 }
 
@@ -54,47 +39,17 @@ TEST_F(DialogueTest, GoesBackWithoutCheckingAndAcceptsUpToTheFirstBadField) {
 
 TEST_F(DialogueTest, BrowsesFromTheMenu) {
   driveA.write("AWAY.IDS/AWAY.IDS", "");
-  run("S: TDS", {F2,
-                 shows("List which drive"),
-                 Esc,
-                 hides("List which"),
-                 shows("F2 Browse"),  //
-                 F2,
-                 "Q",
-                 Enter,
-                 shows(Msg::NoSuchDrive),
-                 Enter,  //
-                 "B",
-                 Enter,
-                 shows(Msg::DriveBNotReady),
-                 Enter,  //
-                 "A",
-                 Enter,
-                 shows("AWAY"),
-                 Down,
-                 Enter,
-                 shows("F2 Browse"),  //
-                 F2,
-                 showsAt(20, 19, "C"),
-                 Enter,
-                 shows("SHOP"),
-                 hides("AWAY"),
-                 "d",  //
-                 showsAt(4, 47, "D"),
-                 Enter,
-                 shows("Delete an application set"),
-                 Esc,  //
-                 Enter,
-                 shows(Msg::FieldMandatory),
-                 Enter,  //
-                 F2,
-                 Enter,
-                 "C",
-                 shows("Copy an application set"),
-                 Esc,  //
-                 F2,
-                 Enter,
-                 Esc});
+  run("S: TDS", inTurn({
+                    {F2, shows("List which drive"), Esc, hides("List which"), shows("F2 Browse")},
+                    {F2, "Q", Enter, shows(Msg::NoSuchDrive), Enter},
+                    {"B", Enter, shows(Msg::DriveBNotReady), Enter},
+                    {"A", Enter, shows("AWAY"), Down, Enter, shows("F2 Browse")},
+                    {F2, showsAt(20, 19, "C"), Enter, shows("SHOP"), hides("AWAY"), "d"},
+                    {showsAt(4, 47, "D"), Enter, shows("Delete an application set"), Esc},
+                    {Enter, shows(Msg::FieldMandatory), Enter},
+                    {F2, Enter, "C", shows("Copy an application set"), Esc},
+                    {F2, Enter, Esc},
+                }));
 }
 
 TEST_F(DialogueTest, PicksSetsAndTheirDiagramsOnAnyDrive) {
@@ -114,8 +69,14 @@ TEST_F(DialogueTest, PicksSetsAndTheirDiagramsOnAnyDrive) {
 }
 
 TEST_F(DialogueTest, NeverCutsAPickedProcessNumber) {
-  startWith({{"DEEP/DEEP.DFD", ""}, {"DEEP/-AAAAAAA.DFD", ""}});
-  expectRefusal("DFD", "D", {"DEEP", Enter, F2, Down, Enter}, Msg::PickedNameTooLong);
+  const Files kept{{"DEEP/DEEP.DFD", ""}, {"DEEP/-AAAAA1.DFD", ""}, {"DEEP/-AAAAAAA.DFD", ""}};
+  startWith(kept + Files{{"DEEP/-AAAAAA.DFD", ""}});
+  deleting("DFD", inTurn({
+                      {"DEEP", Enter, F2, End, Enter, shows(Msg::PickedNameTooLong), Enter},
+                      {F2, End, Up, Enter, "N", Enter},
+                      {Enter, shows("Delete 10.10.10.10.10.10,"), "Y", Enter, showsAt(4, 70, "  ")},
+                  }));
+  EXPECT_EQ(onDisk(), kept);
 }
 
 }  // namespace
