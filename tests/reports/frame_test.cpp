@@ -1,0 +1,147 @@
+// What all reports share: page breaks, print modes, output to the screen, and cancelling.
+
+#include <sstream>
+
+#include "base/text.h"
+#include "reports/report_test.h"
+
+namespace talmerion::reports {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+using testing::StartsWith;
+
+std::vector<std::string> pagesOf(const std::string& printout) {
+  std::vector<std::string> pages;
+  std::istringstream text(printout);
+  for (std::string page; std::getline(text, page, '\f');) pages.push_back(page);
+  return pages;
+}
+
+// A JSON list of `count` copies of the element, numbered where it has a "#".
+std::string listOf(int count, const std::string& element) {
+  std::string list;
+  for (int i = 1; i <= count; ++i) {
+    list += (i > 1 ? "," : "") + std::regex_replace(element, std::regex("#"), std::to_string(i));
+  }
+  return "[" + list + "]";
+}
+
+constexpr int ROWS = 24;
+
+// An entity and a relationship that need several pages. The entity has no masters.
+std::string longModel() {
+  const std::string description = listOf(ROWS, R"("ROW_#")");
+  return R"({"diagrams": [{"name": "D", "entities": [{"name": "A", "description": )" + description +
+         R"(, "items": )" + listOf(ROWS, R"({"name": "ITEM", "role": "ROW_#"})") +
+         R"(}, {"name": "B"}], "relationships": [{"name": "R", "master": "A", "detail": "B",
+         "comment": "ROW_0", "description": )" +
+         description + "}]}]}";
+}
+
+TEST_F(ReportTest, EveryPageOfAnyLengthHasItsHeadingAndNoRowIsLost) {
+  struct Case {
+    Transaction report;
+    Script script;
+    int rows;
+  };
+  const Case cases[] = {{SUMPRINT, {"ABCD", End, Enter, Enter, End, Esc}, 2 * ROWS},
+                        {DESCPRINT, {Enter, Enter, End, Esc}, 2 * ROWS},
+                        {LINKPRINT, {Enter, "N", End, Esc}, ROWS + 1},
+                        {USAGEPRINT, {"AB", End, End}, ROWS}};
+  import(longModel());
+  directory.write("SHORT.PTR", "C:\n\nTITLE\n");
+  for (int length = 20; length <= 32; ++length) {
+    directory.write("PARAMS.DAT", "PI\nNT\nNL 010\nPL 0" + std::to_string(length) + "\n");
+    for (const auto& [report, script, rows] : cases) {
+      SCOPED_TRACE(std::string(report.name) + ", " + std::to_string(length) + " lines");
+      const std::string text = print(report, script, "S: SHORT");
+      EXPECT_THAT(matches(text, "(ROW_)"), SizeIs(rows));
+      int continuation = 0;
+      for (const std::string& page : pagesOf(text)) {
+        const std::string number = continuation > 0 ? rightAligned(continuation, 4) : "";
+        ++continuation;
+        ASSERT_THAT(page, AllOf(StartsWith(repeated('-', 80)),
+                                HasSubstr("Page" + rightAligned(continuation, 6) + "\n"),
+                                HasSubstr(" Con" + number + "\n")));
+        EXPECT_LT(std::ranges::count(page, '\n'), length);
+      }
+      EXPECT_GT(continuation, 1);
+    }
+  }
+}
+
+TEST_F(ReportTest, NameListsRepeatTheirHeadsWhenFewerThanFourLinesAreLeft) {
+  import(R"({"diagrams": )" + listOf(55, R"({"name": "N#"})") + "}");
+  import(R"({"diagrams": [{"name": "N1", "entities": )" + listOf(54, R"({"name": "N#"})") + "}]}");
+  for (const std::string& text : {print(DIAGPRINT, {}), print(SUMPRINT, {End, Enter, End, Esc})}) {
+    const std::vector<std::string> pages = pagesOf(text);
+    ASSERT_THAT(pages, SizeIs(2));
+    EXPECT_EQ(std::ranges::count(pages[0], '\n'), 63);
+    EXPECT_THAT(pages[1], AllOf(HasSubstr(" Name"), HasSubstr(" N9")));
+  }
+}
+
+TEST_F(ReportTest, StrikesEitherTheLabelsOrTheValuesTwice) {
+  useSample();
+  const auto struck = [](const std::string& text) { return matches(text, "\033G(\\w+)"); };
+  EXPECT_THAT(struck(print(DIAGPRINT, {}, "S: NONE")), testing::Contains("BUYING"));
+  EXPECT_THAT(struck(print(DESCPRINT, {Enter, Enter, End, Esc}, "S: NONE")),
+              AllOf(testing::Contains("BOOK"), Not(testing::Contains("Ref"))));
+  EXPECT_THAT(struck(print(USAGEPRINT, {End, Enter, End}, "S: NONE")),
+              AllOf(testing::Contains("Ref"), Not(testing::Contains("ACCOUNT_NO"))));
+}
+
+TEST_F(ReportTest, GoesToTheScreenTwentyLinesAtATime) {
+  useSample();
+  settings.printerOn = false;
+  print(LINKPRINT, {"SALES", Enter, "N", "PLACES", Enter, End, shows("check the printer"), Esc,
+                    shows("OUTPUT REDIRECTED"), showsAt(21, 0, "Volumes"), Enter,
+                    showsAt(11, 73, "Con   1"), showsAt(14, 0, "Vol Comment"), Enter,
+                    hides("OUTPUT REDIRECTED"), shows(Prompt::DiagramOfRelationships), Esc});
+  // The name in progress is not written over the first line.
+  print(USAGEPRINT, {End, "TOWN", Enter, End, Esc, showsAt(2, 0, repeated('-', 80)), Enter});
+  EXPECT_THAT(printouts(), IsEmpty());
+}
+
+TEST_F(ReportTest, EscOnAScreenPageCancelsWithoutSpoilingThePage) {
+  useSample();
+  settings.printerOn = false;
+  print(ITEMPRINT,
+        {Esc, shows("ACCOUNT_NO"), Esc, shows("Page     2"), shows(Prompt::ReportCancelled), Enter,
+         hides("Go on"), shows("Page     2"), shows("Report cancelled by user"), Enter});
+}
+
+TEST_F(ReportTest, EscWhilePrintingEndsTheReportAfterTheCurrentObject) {
+  useSample();
+  const Script cancel{"SALES", Enter,           "BOOK",
+                      Enter,   "STOCK",         Enter,
+                      End,     typedAhead(Esc), shows(Prompt::ReportCancelled)};
+  const auto around = [&](Script before, const Script& after) {
+    before.insert(before.end(), cancel.begin(), cancel.end());
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+  };
+  const std::string text =
+      print(DESCPRINT, around({}, {Esc, shows(Prompt::DiagramOfEntities), Esc}));
+  EXPECT_THAT(matches(text, "\nEntity Name +(\\w+)"), ElementsAre("BOOK"));
+  EXPECT_THAT(text, AllOf(HasSubstr("Data Items"), HasSubstr("*    Report cancelled by user    *"),
+                          EndsWith("*\n\f")));
+
+  // In the summary, the key after it decides whether the program goes on.
+  print(SUMPRINT, around({End}, {Enter, shows(Prompt::ChooseSummaryOptions), Esc}));
+  EXPECT_THAT(print(SUMPRINT, around({End}, {Esc})), HasSubstr("cancelled"));
+
+  EXPECT_THAT(
+      print(LINKPRINT, {"SALES", Enter, "Y", "BOOK", Enter, End, typedAhead(Esc), Enter, Esc}),
+      AllOf(HasSubstr("ORDERED_AS"), Not(HasSubstr("Page     2"))));
+}
+
+}  // namespace
+}  // namespace talmerion::reports
