@@ -15,7 +15,6 @@ using MessageLayout::SCREEN_OP;
 
 constexpr char RULE = '\xC4';
 constexpr char HIGHLIGHT_MARK = '`';
-constexpr int MESSAGE_ROW = 22;
 
 }  // namespace
 

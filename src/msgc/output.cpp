@@ -5,6 +5,7 @@
 #include "msgc/record_writer.h"
 
 namespace talmerion::msgc {
+
 void checkDistinct(const std::vector<Message>& messages) {
   std::map<std::string, std::string> placeOf;
   for (const Message& message : messages) {

@@ -15,15 +15,14 @@ std::string twoDigits(int number) { return rightAligned(number, 2, '0'); }
 }  // namespace
 
 std::string CO_GET_DATE(Machine& machine, char filler) {
-  enum { MonthFirst, DayFirst, YearFirst };
   const REGISTER_BLOCK today = ask(machine, DosFunction::GetDate);
   const std::string year = rightAligned(today.CH << 8 | today.CL, 4, '0');
   const std::string month = twoDigits(today.DH);
   const std::string day = twoDigits(today.DL);
-  switch (ask(machine, DosFunction::GetCountry).BL) {
-    case MonthFirst: return month + "/" + day + "/" + year;
-    case DayFirst: return day + "/" + month + "/" + year;
-    case YearFirst: return year + "/" + month + "/" + day;
+  switch (DateOrder{ask(machine, DosFunction::GetCountry).BL}) {
+    case DateOrder::MonthFirst: return month + "/" + day + "/" + year;
+    case DateOrder::DayFirst: return day + "/" + month + "/" + year;
+    case DateOrder::YearFirst: return year + "/" + month + "/" + day;
     default: return repeated(filler, 10);
   }
 }

@@ -13,8 +13,10 @@ namespace {
 constexpr BYTE_SET NAME_CHARACTERS = LETTERS | DIGITS | BYTE_SET{' ', '_'};
 constexpr BYTE_SET ENTER_OR_ESC{Key::Enter, Key::Esc};
 
+// A name that came from a pick list may hold characters that cannot be typed, as in "SHOP-2".
 bool isNameOrReference(std::string_view name) {
-  return isName(name) || (DIGITS.containsAll(name) && name.size() <= Reference::capacity());
+  const bool hasLetter = std::ranges::any_of(name, [](char c) { return LETTERS.contains(c); });
+  return hasLetter || (DIGITS.containsAll(name) && name.size() <= Reference::capacity());
 }
 
 }  // namespace

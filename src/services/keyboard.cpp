@@ -62,12 +62,10 @@ bool Keyboard::DOS_KEY_WAITING() {
 }
 
 std::optional<char> Keyboard::DOS_CONSOLE_INPUT() {
-  constexpr std::uint8_t READ = 0xFF;
-  const std::uint8_t character =
-      machine_.DOS_INTERRUPT(DOS_FUNCTION_INTERRUPT, {.AH = DosFunction::ConsoleInOut, .DL = READ})
-          .AL;
-  if (character == 0) return std::nullopt;
-  return static_cast<char>(character);
+  const REGISTER_BLOCK input = machine_.DOS_INTERRUPT(
+      DOS_FUNCTION_INTERRUPT, {.AH = DosFunction::ConsoleInOut, .DL = CONSOLE_READ});
+  if (input.AH == NO_CHARACTER) return std::nullopt;
+  return static_cast<char>(input.AL);
 }
 
 void Keyboard::FM_FLUSH_KEYS() {

@@ -58,7 +58,7 @@ class Keyboard {
   bool KB_KEY_WAITING() { return DOS_KEY_WAITING(); }
   std::uint8_t KB_SHIFT_STATE();
   bool DOS_KEY_WAITING();
-  // The character that is waiting, if any.
+  // The character of the key that is waiting, if one is; 0 for an extended key.
   std::optional<char> DOS_CONSOLE_INPUT();
   // Drops the keys that were typed ahead.
   void FM_FLUSH_KEYS();

@@ -10,7 +10,6 @@ namespace {
 constexpr int NARROW_COLOUR_MODE = 1;
 constexpr int GREY_MODE = 2;
 constexpr int COLOUR_MODE = 3;
-constexpr std::uint8_t HIDDEN_CURSOR = 0x20;
 
 constexpr std::uint8_t low(int value) { return static_cast<std::uint8_t>(value); }
 
@@ -75,7 +74,7 @@ void Screen::setCursorLines(int topLine, int bottomLine) {
 }
 
 void Screen::DS_CURSOR_OFF() {
-  video({.AH = VideoService::SetCursorShape, .CH = HIDDEN_CURSOR});
+  video({.AH = VideoService::SetCursorShape, .CH = CURSOR_HIDDEN});
   video_.cursorVisible = false;
 }
 

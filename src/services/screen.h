@@ -31,9 +31,6 @@ constexpr bool isOnScreen(int row, int column) {
   return row >= 0 && row <= LAST_ROW && column >= 0 && column <= LAST_COLUMN;
 }
 
-// Errors and questions appear on this row.
-inline constexpr int MESSAGE_ROW = 22;
-
 // Stands in for the end of a text that does not fit.
 inline constexpr char CUT_MARK = 16;
 // The two characters that draw the Enter key.

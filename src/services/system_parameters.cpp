@@ -15,13 +15,14 @@ std::string_view after(std::string_view line, std::size_t count) {
   return line.substr(std::min(count, line.size()));
 }
 
-// Up to `most` three-digit values, one separator apart, each modulo 256.
+// Up to `most` three-digit values, one separator apart, each modulo 256. The last may be shorter.
 std::string byteValues(std::string_view text, std::size_t most) {
   std::string values;
   text = trimmedRight(text);
-  for (; text.size() >= VALUE_DIGITS && values.size() < most;
-       text = after(text, VALUE_DIGITS + 1)) {
-    values += static_cast<char>(100 * (text[0] - '0') + 10 * (text[1] - '0') + (text[2] - '0'));
+  for (; !text.empty() && values.size() < most; text = after(text, VALUE_DIGITS + 1)) {
+    int value = 0;
+    for (const char digit : text.substr(0, VALUE_DIGITS)) value = 10 * value + (digit - '0');
+    values += static_cast<char>(value);
   }
   return values;
 }

@@ -43,6 +43,8 @@ std::string commandTail(const Transaction& transaction, const Session& session) 
 void showFatalScreen(Machine& machine, const FatalStyle& style, const FatalError& error) {
   constexpr int EMPTY_LINES = 30;
   constexpr int NUMBER_WIDTH = 14;
+  Screen screen(machine);
+  screen.DS_SET_CURSOR(LAST_ROW, 0);  // from higher up, the empty lines leave some of the form
   const std::string stars = repeated('*', lengthOf(style.banner)) + "\n";
   machine.bios().writeConsole(
       repeated('\n', EMPTY_LINES) + stars + std::string(style.banner) + "\n" + stars +
@@ -52,7 +54,6 @@ void showFatalScreen(Machine& machine, const FatalStyle& style, const FatalError
       " to continue " + (style.promptEndsLine || !machine.bios().hasTerminal() ? "\n" : ""));
   if (!machine.bios().hasTerminal()) return;
 
-  Screen screen(machine);
   Keyboard keyboard(machine, screen);
   keyboard.FM_FLUSH_KEYS();
   keyboard.KB_GET_KEY({Key::Enter});

@@ -92,8 +92,8 @@ void DW_WRITE_TEXT(Screen& screen, const WINDOW_SAVE& window, int row, int colum
 }
 
 void DW_SCROLL(Screen& screen, const WINDOW_SAVE& window, Scroll direction, Attribute attribute) {
-  if (isShown(window))
-    screen.DS_SCROLL_WINDOW(direction != Scroll::Up, insideOf(window), attribute);
+  if (!isShown(window)) return;
+  screen.DS_SCROLL_WINDOW(direction != Scroll::Up, insideOf(window), attribute);
 }
 
 Area DW_GET_CORNERS(const WINDOW_SAVE& window) {

@@ -52,6 +52,9 @@ TEST_F(FormsTest, NamesAreNormalisedAndNeedALetter) {
   EXPECT_EQ(name({"1 2", Up}), "1_2");
   EXPECT_EQ(name({"123456", Tab, shows(Msg::NameWithoutLetter), "?", "a", Enter}), "123456A");
   EXPECT_EQ(row(MESSAGE_ROW), "");
+
+  console.play({Enter});
+  EXPECT_EQ(forms.FM_INPUT_NAME(FIELD, KEYS, "SHOP-2").value, "SHOP-2");
 }
 
 TEST_F(FormsTest, QuestionsNeedAnAnswerAndEscSaysNo) {

@@ -20,7 +20,7 @@ class PrinterTest : public ServicesTest {
 };
 
 TEST_F(PrinterTest, SendsTheProfilesCodes) {
-  startWith("PI 091,347\nPX 093\nNT 046\nNL 047\nTF 035\nPL 072\nPT Y\nBO 060\nBX 062\n");
+  startWith("PI 091,347\nPX 093,\nNT 046 \nNL 47\nTF 035\nPL 072\nPT Y\nBO 060\nBX 062\n");
   EXPECT_EQ(printer.state().title, "A title");
   EXPECT_EQ(printer.state().date, TODAY);
   printer.LP_PUT_TEXT_AT(3, "a", {PrintMode::Bold});

@@ -17,6 +17,8 @@ void rememberKeys(Session& session) {
   Services services(session);
   services.FM_START(session.commandTail);
   DBCHECKX(services.db.DML_INIT(0), OK, 1);
+  services.screen.DS_WRITE_TEXT(LAST_ROW, 0, 7, "a legend");
+  services.screen.DS_SET_CURSOR(0, 0);
   for (KEY_CODE key = 0; key != Esc;) {
     key = services.keyboard.KB_GET_KEY(TEXT_CHARACTERS | BYTE_SET{Esc});
     CO_SETDEFAULT(services.db, std::to_string(key), "KEY");
@@ -42,6 +44,7 @@ TEST_F(TransactionTest, CommitsAtEachWaitAtTheEndAndOnAFatalError) {
                              Esc, Enter}),
             "? Error: TALMERION error\n  Error Code 5123, Status  0011\n");
   EXPECT_EQ(lastKey(), "33");
+  EXPECT_THAT(screenText(console.display()), testing::Not(HasSubstr("a legend")));
 }
 
 TEST_F(TransactionTest, AFaultySystemDirectoryOrRepositoryStopsItClearly) {

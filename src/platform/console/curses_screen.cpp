@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -33,7 +34,7 @@ constexpr const char* USERS_CURSOR_SHAPE = "\033[0 q";
 // The codes of a capability of the current terminal, without its delays; empty when it has none.
 std::string capability(const char* name) {
   const char* const value = ::tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return "";
+  if (value == nullptr || reinterpret_cast<std::intptr_t>(value) == -1) return "";
   const std::string codes = value;
   return codes.substr(0, codes.find("$<"));
 }
@@ -202,7 +203,7 @@ void CursesScreen::drawCells(const Display& display) {
   ::wmove(stdscr, lineOf(display.cursorRow), display.cursorColumn);
 }
 
-void CursesScreen::drawRow(int line, const CellRow& cells) {
+void CursesScreen::drawRow(int line, const CellRow& cells) const {
   std::array<cchar_t, SCREEN_COLUMNS> drawn{};
   for (int column = 0; column < SCREEN_COLUMNS; ++column) {
     const auto [character, attribute] = cells[column];

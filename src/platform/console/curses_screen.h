@@ -36,7 +36,7 @@ class CursesScreen {
  private:
   void followSize();
   void drawCells(const Display& display);
-  void drawRow(int line, const CellRow& cells);
+  void drawRow(int line, const CellRow& cells) const;
   void drawRequestToEnlarge();
   void setCursor(CursorLook look);
   void send(const std::string& codes);

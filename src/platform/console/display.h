@@ -11,6 +11,9 @@ inline constexpr int SCREEN_COLUMNS = 80;
 inline constexpr int LAST_ROW = SCREEN_ROWS - 1;
 inline constexpr int LAST_COLUMN = SCREEN_COLUMNS - 1;
 
+// Errors and questions appear on this row.
+inline constexpr int MESSAGE_ROW = 22;
+
 // A PC display attribute: the foreground colour in the low four bits, the background above them.
 using Attribute = std::uint8_t;
 

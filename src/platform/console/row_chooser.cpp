@@ -7,9 +7,6 @@
 namespace talmerion {
 namespace {
 
-// Empty most of the time, but the one row that is certain to be needed.
-constexpr int MESSAGE_ROW = 22;
-
 constexpr BYTE_SET BLANKS = {0, ' ', 255};
 constexpr BYTE_SET RULES = BYTE_SET::of("-=\xC4\xCD");
 constexpr BYTE_SET BOX_SIDES = BYTE_SET::of("\xB3\xBA");
@@ -57,7 +54,7 @@ int RowChooser::rowToLeaveOut(const Display& display) {
   for (int row = LAST_ROW; row >= 0; --row) {
     if (row != MESSAGE_ROW) consider(row);
   }
-  consider(MESSAGE_ROW);
+  consider(MESSAGE_ROW);  // empty most of the time, but certain to be needed
   return chosen_;
 }
 

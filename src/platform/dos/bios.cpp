@@ -10,10 +10,7 @@
 namespace talmerion {
 namespace {
 
-constexpr std::uint8_t CURSOR_HIDDEN = 0x20;
 constexpr int THINNEST_BLOCK = 4;  // in scan lines
-constexpr std::uint8_t CONSOLE_READ = 0xFF;
-constexpr std::uint8_t NO_CHARACTER = 0xFF;
 constexpr KEY_CODE FIRST_EXTENDED_KEY = 128;
 
 }  // namespace
@@ -52,8 +49,8 @@ REGISTER_BLOCK Bios::videoService(REGISTER_BLOCK registers) {
     case VideoService::ScrollDown: scroll(registers, -lines); break;
     case VideoService::WriteCell:
       for (int i = 0; i < registers.CH * 256 + registers.CL; ++i) {
-        if (Cell* cell = cellAfterCursor(i))
-          *cell = {static_cast<char>(registers.AL), registers.BL};
+        Cell* const cell = cellAfterCursor(i);
+        if (cell) *cell = {static_cast<char>(registers.AL), registers.BL};
       }
       break;
   }

@@ -221,7 +221,7 @@ int Dos::DOS_PRINT_CHAR(char character) {
   return printer_.print(character) ? DOS_OK : PRINTER_NOT_READY;
 }
 
-void Dos::installProgram(std::string fileName, Program routine) {
+void Dos::installProgram(std::string_view fileName, Program routine) {
   programs_[upperCase(fileName)] = std::move(routine);
 }
 

@@ -93,7 +93,7 @@ class Dos {
   std::vector<std::string> printouts() const { return printer_.printouts(); }
 
   // Programs run in this process: DOS_EXEC calls the routine installed under the path's last name.
-  void installProgram(std::string fileName, Program routine);
+  void installProgram(std::string_view fileName, Program routine);
   DosError DOS_EXEC(std::string_view program, std::string_view tail);
   // From now on a started program finds a CR at the end of its tail.
   void endProgramTailsWithReturn() { tailEnd_ = "\r"; }

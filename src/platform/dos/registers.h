@@ -26,7 +26,7 @@ inline constexpr int DOS_FUNCTION_INTERRUPT = 0x21;
 // The services of each interrupt, as AH chooses them.
 namespace VideoService {
 inline constexpr std::uint8_t SetMode = 0x00;         // AL
-inline constexpr std::uint8_t SetCursorShape = 0x01;  // CH top line (20h hides), CL bottom line
+inline constexpr std::uint8_t SetCursorShape = 0x01;  // CH top line, CL bottom line
 inline constexpr std::uint8_t SetCursor = 0x02;       // DH row, DL column
 inline constexpr std::uint8_t GetCursor = 0x03;       // -> DH, DL, and the shape in CH, CL
 inline constexpr std::uint8_t ScrollUp = 0x06;    // AL lines (0 clears), CH, CL to DH, DL, in BH
@@ -35,6 +35,8 @@ inline constexpr std::uint8_t ReadCell = 0x08;    // -> AL character, AH attribu
 inline constexpr std::uint8_t WriteCell = 0x09;   // AL character, BL attribute, CX count
 inline constexpr std::uint8_t GetMode = 0x0F;     // -> AL
 }  // namespace VideoService
+
+inline constexpr std::uint8_t CURSOR_HIDDEN = 0x20;  // as the top line of a shape
 
 namespace KeyboardService {
 inline constexpr std::uint8_t ReadKey = 0x00;     // -> AL character, AH scan code; 0, 0 is a break
@@ -50,12 +52,15 @@ inline constexpr std::uint8_t Insert = 0x80;
 }  // namespace ShiftBit
 
 namespace DosFunction {
-inline constexpr std::uint8_t ConsoleInOut = 0x06;  // writes DL; DL FFh reads without waiting
+inline constexpr std::uint8_t ConsoleInOut = 0x06;  // writes DL, or reads without waiting
 inline constexpr std::uint8_t SelectDrive = 0x0E;   // DL, 0 for A
 inline constexpr std::uint8_t GetDrive = 0x19;      // -> AL
 inline constexpr std::uint8_t GetDate = 0x2A;       // -> CX year, DH month, DL day
 inline constexpr std::uint8_t GetTime = 0x2C;       // -> CH hour, CL minute, DH second
 inline constexpr std::uint8_t GetCountry = 0x38;    // -> BL 0 month, 1 day, 2 year first
 }  // namespace DosFunction
+
+inline constexpr std::uint8_t CONSOLE_READ = 0xFF;  // in DL of ConsoleInOut
+inline constexpr std::uint8_t NO_CHARACTER = 0xFF;  // in AH after it
 
 }  // namespace talmerion
