@@ -26,7 +26,7 @@ constexpr int MANY_ENTITIES = 4500;
 constexpr int FEW_ENTITIES = MANY_ENTITIES / 10;
 constexpr int ITEMS_PER_ENTITY = 10;
 constexpr int ENTITIES_PER_MASTER = 20;  // operational master
-constexpr int ROUNDS = 5;
+constexpr int ROUNDS = 7;
 constexpr double OVERHEAD_LIMIT = 4;
 constexpr double GROWTH_LIMIT = 12;
 constexpr double MEGABYTE_LIMIT = 100;
@@ -178,18 +178,50 @@ void insert(Bare& bare, const Rows& rows) {
   }
 }
 
-// The best of several runs. Processor time is the steadier of the two on a busy machine.
-struct BestTime {
-  void take(Project& project, const Work& work) {
+// Processor time leaves out the waits for the disk and for a turn on a busy machine.
+struct Seconds {
+  double elapsed = 0;
+  double processor = 0;
+};
+
+Seconds meanTime(int runs, Project& project, const Work& work) {
+  Seconds mean;
+  for (int run = 0; run < runs; ++run) {
     project.reset();
     const std::clock_t start = std::clock();
-    elapsed = std::min(elapsed, secondsFor(work));
-    processor = std::min(processor, static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+    mean.elapsed += secondsFor(work) / runs;
+    mean.processor += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / runs;
   }
+  return mean;
+}
 
-  double elapsed = 1e9;
-  double processor = 1e9;
+// The shorter jobs are repeated to last about as long as the large run. A best time would favour
+// them, since a short job more easily falls in a quiet moment.
+struct Round {
+  Seconds small;
+  Seconds large;
+  Seconds inserts;
 };
+
+double medianOf(const std::vector<Round>& rounds,
+                const std::function<double(const Round&)>& figure) {
+  std::vector<double> figures;
+  for (const Round& round : rounds) figures.push_back(figure(round));
+  std::ranges::sort(figures);
+  return figures[figures.size() / 2];
+}
+
+void compare(Bench& bench, const std::vector<Round>& rounds, const std::string& kind,
+             double Seconds::*time) {
+  const auto against = [&](Seconds Round::*other) {
+    return medianOf(rounds,
+                    [&](const Round& round) { return round.large.*time / (round.*other).*time; });
+  };
+  bench.note("a schema from 4,500 entities, " + kind + " time",
+             medianOf(rounds, [&](const Round& round) { return round.large.*time; }), "s");
+  bench.atMost("  against inserting its rows", against(&Round::inserts), OVERHEAD_LIMIT, "times");
+  bench.atMost("  against 450 entities", against(&Round::small), GROWTH_LIMIT, "times");
+}
 
 void measure(Bench& bench) {
   Project few(bench.directory() / "few.db", FEW_ENTITIES);
@@ -203,19 +235,14 @@ void measure(Bench& bench) {
     bare.execute("COMMIT");
   };
 
-  BestTime small, large, inserts;
-  for (int round = 0; round < ROUNDS; ++round) {
-    small.take(few, [&] { few.generate(); });
-    large.take(many, [&] { many.generate(); });
-    inserts.take(many, insertAll);
+  std::vector<Round> rounds(ROUNDS);
+  for (Round& round : rounds) {
+    round.small = meanTime(MANY_ENTITIES / FEW_ENTITIES, few, [&] { few.generate(); });
+    round.large = meanTime(1, many, [&] { many.generate(); });
+    round.inserts = meanTime(3, many, insertAll);
   }
-  for (const auto& [kind, time] :
-       {std::pair{"elapsed", &BestTime::elapsed}, std::pair{"processor", &BestTime::processor}}) {
-    bench.note(std::string("a schema from 4,500 entities, ") + kind + " time", large.*time, "s");
-    bench.atMost("  against inserting its rows", large.*time / inserts.*time, OVERHEAD_LIMIT,
-                 "times");
-    bench.atMost("  against 450 entities", large.*time / small.*time, GROWTH_LIMIT, "times");
-  }
+  compare(bench, rounds, "elapsed", &Seconds::elapsed);
+  compare(bench, rounds, "processor", &Seconds::processor);
   bench.atMost("memory", megabytes, MEGABYTE_LIMIT, "MB");
 }
 

@@ -18,7 +18,8 @@ Session::Session(const Catalog& catalog, const std::filesystem::path& file, bool
   for (const RecordType& type : catalog.records()) tables_.emplace_back(file_.connection(), type);
   links_.reserve(catalog.sets().size());
   for (const SetType& set : catalog.sets()) {
-    links_.emplace_back(file_.connection(), set);
+    links_.emplace_back(file_.connection(), set,
+                        set.isScratch() ? nullptr : &tables_[set.member->index]);
     currency_.sets.push_back({.owner = set.isSystem() ? SYSTEM_OWNER : NO_RECORD});
   }
 }
@@ -92,7 +93,11 @@ void Session::create(const RecordType& type, const char* bytes) {
 
   ownsNothing_ = record;
   currency_.runUnit = record;
-  for (const SetType* set : type.automaticSets) current(*set).member = record;
+  for (std::size_t i = 0; i < placements_.size(); ++i) {
+    const SetType& set = *type.automaticSets[i];
+    links(set).noteCreated(record, placements_[i], bytes);
+    current(set).member = record;
+  }
 }
 
 void Session::erase(RecordId record) {

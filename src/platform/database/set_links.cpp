@@ -1,6 +1,7 @@
 #include "platform/database/set_links.h"
 
 #include <numeric>
+#include <tuple>
 
 namespace talmerion::database {
 namespace {
@@ -10,14 +11,15 @@ constexpr std::int64_t POSITION_GAP = std::int64_t{1} << 20;
 
 }  // namespace
 
-SetLinks::SetLinks(Connection& connection, const SetType& set)
-    : connection_(connection), set_(set), columns_(set) {
+SetLinks::SetLinks(Connection& connection, const SetType& set, RecordTable* members)
+    : connection_(connection), set_(set), members_(members), columns_(set) {
   place_.key.resize(set.key.size());
 }
 
 RecordId SetLinks::step(RecordId owner, RecordId from, Direction direction,
                         const Condition* condition) {
   const bool forward = direction == Direction::Forward;
+  if (from == NO_RECORD && !forward && !condition) return lastOf(owner);
   if (from == NO_RECORD) return seek(owner, forward ? First : Last, condition);
   if (!holds(owner, from)) throw Failure{DB_STATUS_NO_CURRENT};
   return seek(owner, forward ? After : Before, condition);
@@ -49,7 +51,11 @@ bool SetLinks::holds(RecordId owner, RecordId member) {
 }
 
 RecordId SetLinks::ownerAfter(RecordId member, RecordId owner) {
-  if (columns_.inMemberRow) return owner == NO_RECORD ? soleOwnerOf(member) : NO_RECORD;
+  if (columns_.inMemberRow) {
+    if (owner != NO_RECORD) return NO_RECORD;
+    const Place* known = places_.find(member);
+    return known ? known->owner : members_->ownerIn(set_, member);
+  }
   Query query(connection_, ownerAfter_, [&] {
     // The "+" keeps SQLite from walking the whole table in the order of its ids.
     return "SELECT owner FROM " + columns_.table +
@@ -59,19 +65,8 @@ RecordId SetLinks::ownerAfter(RecordId member, RecordId owner) {
   return query.bind(member).bind(owner).run() ? query.number(0) : NO_RECORD;
 }
 
-// The same row says where the member stands, which the next step will want to know.
-RecordId SetLinks::soleOwnerOf(RecordId member) {
-  if (const Place* known = places_.find(member)) return known->owner;
-  Query query(connection_, ownerAfter_, [&] {
-    return "SELECT " + columns_.owner + ", " + columns_.order + " FROM " + columns_.table +
-           " WHERE id = ?";
-  });
-  const RecordId owner = query.bind(member).run() ? query.number(0) : NO_RECORD;
-  if (owner != NO_RECORD) notePlace(owner, member, query);
-  return owner;
-}
-
 std::int64_t SetLinks::positionAfter(RecordId owner, RecordId member) {
+  if (isKnownLast(owner, member)) return lastPlace_.position + POSITION_GAP;
   if (member == NO_RECORD || !holds(owner, member)) {
     return seek(owner, First) == NO_RECORD ? 0 : place_.position - POSITION_GAP;
   }
@@ -88,7 +83,20 @@ std::int64_t SetLinks::positionAfter(RecordId owner, RecordId member) {
   return before + POSITION_GAP;
 }
 
+void SetLinks::noteCreated(RecordId member, Placement placement, const char* bytes) {
+  if (!isKnownLast(placement.owner, last_)) return;
+  place_.owner = placement.owner;
+  place_.position = placement.position;
+  for (std::size_t i = 0; i < set_.key.size(); ++i)
+    place_.key[i] = set_.key[i]->valueIn(bytes).text();
+  if (std::tie(place_.key, place_.position) < std::tie(lastPlace_.key, lastPlace_.position)) return;
+  last_ = member;
+  lastPlace_ = place_;
+}
+
 void SetLinks::link(RecordId member, Placement placement) {
+  last_ = NO_RECORD;
+  if (columns_.inMemberRow) members_->forget(member);
   Query query(connection_, link_, [&] {
     if (!columns_.inMemberRow) {
       return "INSERT INTO " + columns_.table + " (member, owner, position) VALUES (?, ?, ?)";
@@ -103,6 +111,7 @@ void SetLinks::link(RecordId member, Placement placement) {
 
 void SetLinks::unlink(RecordId owner, RecordId member) {
   forget();
+  if (columns_.inMemberRow) members_->forget(member);
   Query query(connection_, unlink_,
               [&] { return unlinkSql() + " AND " + columns_.member + " = ?"; });
   query.bind(owner).bind(member).run();
@@ -110,11 +119,13 @@ void SetLinks::unlink(RecordId owner, RecordId member) {
 
 void SetLinks::unlinkMembersOf(RecordId owner) {
   forget();
+  if (columns_.inMemberRow) members_->forget();
   Query(connection_, unlinkMembers_, [&] { return unlinkSql(); }).bind(owner).run();
 }
 
 void SetLinks::dropMember(RecordId member) {
   places_.drop(member);
+  if (member == last_) last_ = NO_RECORD;
   if (columns_.inMemberRow) return;
   Query query(connection_, dropMember_,
               [&] { return "DELETE FROM " + columns_.table + " WHERE member = ?"; });
@@ -148,17 +159,24 @@ RecordId SetLinks::seekKey(RecordId owner, Seek how, std::string_view key) {
 RecordId SetLinks::reach(RecordId owner, Query& query) {
   if (!query.run()) return NO_RECORD;
   const RecordId member = query.number(0);
-  notePlace(owner, member, query);
+  place_.owner = owner;
+  int column = 1;
+  for (std::string& part : place_.key) part = query.text(column++);
+  if (!set_.isSorted()) place_.position = query.number(column);
+  places_.put(member, place_);
   return member;
 }
 
-// The row has the set's order from its second column on.
-void SetLinks::notePlace(RecordId owner, RecordId member, const Query& row) {
-  place_.owner = owner;
-  int column = 1;
-  for (std::string& part : place_.key) part = row.text(column++);
-  if (!set_.isSorted()) place_.position = row.number(column);
-  places_.put(member, place_);
+RecordId SetLinks::lastOf(RecordId owner) {
+  if (!isKnownLast(owner, last_)) {
+    last_ = seek(owner, Last);
+    lastPlace_ = place_;
+  }
+  return last_;
+}
+
+bool SetLinks::isKnownLast(RecordId owner, RecordId member) const {
+  return last_ != NO_RECORD && member == last_ && owner == lastPlace_.owner;
 }
 
 std::string SetLinks::seekSql(Seek how, const Condition* condition) const {

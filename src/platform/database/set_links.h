@@ -28,7 +28,8 @@ struct Condition {
 // and gives NO_RECORD when it finds nothing.
 class SetLinks {
  public:
-  SetLinks(Connection& connection, const SetType& set);
+  // `members` is null for the scratch set.
+  SetLinks(Connection& connection, const SetType& set, RecordTable* members);
 
   // The neighbour of a member; from NO_RECORD, the first or the last member.
   RecordId step(RecordId owner, RecordId from, Direction direction,
@@ -43,6 +44,8 @@ class SetLinks {
 
   // A free position right behind a member; behind NO_RECORD, before the first.
   std::int64_t positionAfter(RecordId owner, RecordId member);
+  // For a record that has been stored with its link.
+  void noteCreated(RecordId member, Placement placement, const char* bytes);
   void link(RecordId member, Placement placement);
   void unlink(RecordId owner, RecordId member);
   void unlinkMembersOf(RecordId owner);
@@ -50,7 +53,10 @@ class SetLinks {
   void dropMember(RecordId member);
 
   // To be called when links or keys have changed behind this object's back.
-  void forget() { places_.clear(); }
+  void forget() {
+    places_.clear();
+    last_ = NO_RECORD;
+  }
 
  private:
   enum Seek { First, Last, After, Before, At, SEEK_COUNT };
@@ -66,18 +72,22 @@ class SetLinks {
 
   RecordId seek(RecordId owner, Seek how, const Condition* condition = nullptr);
   RecordId seekKey(RecordId owner, Seek how, std::string_view key);
-  RecordId soleOwnerOf(RecordId member);
+  RecordId lastOf(RecordId owner);
+  bool isKnownLast(RecordId owner, RecordId member) const;
   RecordId reach(RecordId owner, Query& query);
-  void notePlace(RecordId owner, RecordId member, const Query& row);
   std::string seekSql(Seek how, const Condition* condition) const;
   std::string selectSql() const;
   std::string unlinkSql() const;
 
   Connection& connection_;
   const SetType& set_;
+  RecordTable* members_;
   const LinkColumns columns_;
   Place place_;  // of the member last reached
   RecordCache<Place> places_;
+  // The last member of one owner, if known. Adding at the end again and again then takes no search.
+  RecordId last_ = NO_RECORD;
+  Place lastPlace_;
   SeekStatements seek_;
   std::map<const Item*, SeekStatements> seekEqual_;
   Statement locate_, count_, ownerAfter_, shift_, link_, unlink_, unlinkMembers_, dropMember_;
