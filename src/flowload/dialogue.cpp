@@ -1,23 +1,23 @@
 #include "flowload/dialogue.h"
 
-#include "flowload/navigation.h"
 #include "flowload/picture_list.h"
 #include "messages/msg.h"
 #include "platform/dos/machine.h"
 #include "services/picture_names.h"
+#include "services/repository_access.h"
 
 namespace talmerion::flowload {
 namespace {
 
-constexpr BYTE_SET FORWARD_KEYS{Key::Tab, Key::Enter, Key::F9, Key::Down};
-constexpr BYTE_SET FORM_KEYS = FORWARD_KEYS | BYTE_SET{Key::Esc, Key::ShiftTab, Key::F1, Key::Up};
+constexpr BYTE_SET FORWARD_KEYS = NEXT_FIELD_KEYS | BYTE_SET{Key::F9};
+constexpr BYTE_SET FORM_KEYS = FORWARD_KEYS | PREVIOUS_FIELD_KEYS | BYTE_SET{Key::Esc, Key::F1};
 
 // The field that a key leads to; one beyond the table ends the form.
 int fieldAfter(KEY_CODE key, int field, Forms& forms, const FIELD_TABLE& table,
                const FIELD_FILLED& filled) {
   if (key == Key::F9) return forms.FM_CHECK_MANDATORY(filled, table);
   if (FORWARD_KEYS.contains(key)) return field + 1;
-  return (key == Key::ShiftTab || key == Key::Up) && field > 1 ? field - 1 : field;
+  return PREVIOUS_FIELD_KEYS.contains(key) && field > 1 ? field - 1 : field;
 }
 
 class CommandForm {
@@ -80,9 +80,12 @@ class CommandForm {
 
   std::optional<Msg> errorOnLeaving(int field, KEY_CODE key) {
     if (FIELDS[field].mandatory && !filled()[field]) return Msg::FieldMandatory;
-    if (key != Key::F9 && field != DIRECTORY) {
-      return field == SET_NAME ? setNameError(124) : NO_ERROR;
-    }
+    if (key == Key::F9 || field == DIRECTORY) return commandError(field);
+    return field == SET_NAME ? setNameError(124) : NO_ERROR;
+  }
+
+  // Why the command as a whole cannot be carried out.
+  std::optional<Msg> commandError(int field) {
     if (const auto error = setNameError(125)) return error;
     if (command_.letter == DELETE) {
       return field == DIRECTORY && !command_.directory.empty() ? Msg::DfdDirectoryNotWanted
@@ -131,7 +134,6 @@ std::optional<SetOptions> HLF_SET_OPTIONS_FORM(Services& services, std::string_v
   constexpr int VIEW = 2;
   Forms& forms = services.forms;
   forms.FM_SHOW_MESSAGE(Msg::DfdOptionsForm);
-  forms.FM_SHOW_MESSAGE(Msg::DfdFormKeys);
   forms.FM_WRITE_TEXT(3, 27, forms.state().highlight, setName);
   forms.showField(FIELDS[SYSTEM], {&options.system, 1});
   forms.showField(FIELDS[VIEW], {&options.view, 1});

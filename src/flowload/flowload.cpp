@@ -13,8 +13,8 @@
 namespace talmerion::flowload {
 namespace {
 
-constexpr char INTERACTIVE_RUN = '1';
-constexpr char CONTINUATION_RUN = '3';
+constexpr std::string_view INTERACTIVE_RUN = "1";
+constexpr std::string_view CONTINUATION_RUN = "3";
 constexpr int BAD_COMMAND_TAIL = 1;
 constexpr int RUN_OPTION_AT_START = 103;
 constexpr int RUN_OPTION_AT_END = 3;
@@ -24,7 +24,7 @@ struct COMMAND_TAIL {
       : systemDirectory(CO_WORD_OF(text, 1)),
         printerProfile(CO_WORD_OF(text, 2, 5)),
         xSwitch(upperCase(CO_WORD_OF(text, 3)).starts_with('X')),
-        runMode(CO_WORD_OF(text, 4)),
+        runMode(CO_WORD_OF(text, 4, 1)),
         blockAddress(CO_WORD_OF(text, 5, 40)) {}
 
   std::string systemDirectory;
@@ -40,7 +40,7 @@ class FlowLoad {
 
   void run() {
     start();
-    if (tail_.runMode.starts_with(INTERACTIVE_RUN)) {
+    if (tail_.runMode == INTERACTIVE_RUN) {
       openPrinterAndSetRunOption();
       runCommands();
     } else {
@@ -62,8 +62,7 @@ class FlowLoad {
     if (!block_.MNU_SET_BLOCK_ADDRESS(tail_.blockAddress)) {
       FM_FATAL_ERROR(BAD_COMMAND_TAIL, 0, "Parameter address not valid");
     }
-    if (!tail_.runMode.starts_with(INTERACTIVE_RUN) &&
-        !tail_.runMode.starts_with(CONTINUATION_RUN)) {
+    if (tail_.runMode != INTERACTIVE_RUN && tail_.runMode != CONTINUATION_RUN) {
       FM_FATAL_ERROR(BAD_COMMAND_TAIL, 0, "Run mode must be 1 or 3");
     }
     block_.MNU_PUT_SLOT(FOLLOW_UP_SLOT, "Insert by FLOWLOAD");

@@ -48,8 +48,8 @@ bool UT_TOP_LEVEL_NUMBER(std::string_view text) {
 }
 
 Descent UT_PROCESS_DESCENT(std::string_view upper, std::string_view lower) {
-  const std::vector<int> above = processLevels(upper);
-  const std::vector<int> below = processLevels(lower);
+  const std::vector<int> above = UT_PROCESS_LEVELS(upper);
+  const std::vector<int> below = UT_PROCESS_LEVELS(lower);
   if (std::ranges::mismatch(above, below).in1 != above.end()) return Descent::None;
   return below.size() == above.size() + 1 ? Descent::Child : Descent::DeeperOrSame;
 }

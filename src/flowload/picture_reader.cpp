@@ -16,6 +16,9 @@ constexpr int LISTING_WIDTH = 80;  // of a line that is only searched for a proc
 constexpr int LONGEST_FIELD = 80;
 constexpr int LONGEST_EXCERPT = 24;
 constexpr int HIGHEST_ID = 32767;
+constexpr int NO_ID = HIGHEST_ID + 1;
+constexpr std::size_t LONGEST_REFERENCE = 20;
+constexpr std::size_t LONGEST_SECOND_LINE = 20;
 constexpr std::size_t MAX_OBJECTS = 250;
 constexpr std::size_t MAX_FLOWS = 300;
 
@@ -55,10 +58,10 @@ struct ObjectAttribute {
   std::size_t capacity;
 };
 constexpr std::array<ObjectAttribute, 4> OBJECT_ATTRIBUTES{{
-    {"AF", &OBJECT_ENTRY::reference, 20},
+    {"AF", &OBJECT_ENTRY::reference, LONGEST_REFERENCE},
     {"B", &OBJECT_ENTRY::textB, decltype(DFDPROC::text)::capacity()},
     {"CGH", &OBJECT_ENTRY::nameLine1, Name::capacity()},
-    {"DI", &OBJECT_ENTRY::nameLine2, 20},
+    {"DI", &OBJECT_ENTRY::nameLine2, LONGEST_SECOND_LINE},
 }};
 constexpr char PROCESS_NUMBER_LETTER = 'A';
 constexpr char FLOW_NAME_LETTER = 'E';
@@ -71,6 +74,10 @@ Line findLine(Line from, Line end, char one, char other) {
   return std::find_if(from, end, [=](const std::string& line) {
     return line.starts_with(one) || line.starts_with(other);
   });
+}
+
+std::string_view fieldOf(Line line, int number) {
+  return UT_FIELD(cutTo(*line, LINE_WIDTH), number);
 }
 
 std::string excerpt(std::string_view text) {
@@ -101,8 +108,9 @@ class PictureReader {
   bool skipTo(char mark) {
     next_ = findLine(next_, lines_.end(), mark, PICTURE_END);
     if (next_ != lines_.end() && next_->starts_with(mark)) return true;
-    const bool wanted = mark == SECTION_END || next_ == lines_.end();
-    if (wanted && faults_.empty()) {
+    // The picture may end before a section, but not within one and not without its end mark.
+    const bool endsEarly = mark == SECTION_END || next_ == lines_.end();
+    if (endsEarly && faults_.empty()) {
       fault(REPORT_CODE::PictureEndsEarly, next_, {mark == SECTION_END ? mark : PICTURE_END});
     }
     return false;
@@ -121,7 +129,7 @@ class PictureReader {
   void FL_READ_OBJECTS(const Section& items) {
     for (const Line line : items) {
       if (!line->starts_with(ITEM)) return;
-      const std::string text = upperCase(field(line, TAG_FIELD));
+      const std::string text = UT_UPPER(checkedField(line, TAG_FIELD));
       const auto tag = std::ranges::find(OBJECT_TAGS, text, &ObjectTag::text);
       if (tag == OBJECT_TAGS.end()) continue;
       if (picture_.objects.size() == MAX_OBJECTS) {
@@ -134,7 +142,7 @@ class PictureReader {
 
   void FL_READ_FLOWS(const Section& items) {
     for (const Line line : items) {
-      const std::string_view tag = UT_FIELD(cutTo(*line, LINE_WIDTH), TAG_FIELD);
+      const std::string_view tag = fieldOf(line, TAG_FIELD);
       if (tag != ONE_WAY_TAG && tag != BIDIRECTIONAL_TAG) continue;
       if (picture_.flows.size() == MAX_FLOWS) {
         faults_.push_back({REPORT_CODE::TooManyFlows});
@@ -147,14 +155,14 @@ class PictureReader {
   }
 
   std::optional<std::size_t> FL_FIND_OBJECT(int id) const {
-    const auto found = std::ranges::find(picture_.objects, id, &OBJECT_ENTRY::pictureId);
-    if (found == picture_.objects.end()) return std::nullopt;
-    return found - picture_.objects.begin();
+    const auto object = std::ranges::find(picture_.objects, id, &OBJECT_ENTRY::pictureId);
+    if (object == picture_.objects.end()) return std::nullopt;
+    return object - picture_.objects.begin();
   }
 
   void readAttribute(Line line) {
-    const std::string value = UT_NORMALISE_NAME(UT_STRIP_BRACKETS(field(line, VALUE_FIELD))).text;
-    const std::string_view letter = field(line, LETTER_FIELD);
+    const std::string value = UT_NORMALISE_NAME(UT_STRIP_BRACKETS(checkedField(line, VALUE_FIELD))).text;
+    const std::string_view letter = checkedField(line, LETTER_FIELD);
     if (letter.starts_with(FLOW_NAME_LETTER)) nameFlows(line, value);
     for (const ObjectAttribute& attribute : OBJECT_ATTRIBUTES) {
       if (letter.find_first_of(attribute.letters) == 0) setAttribute(line, attribute, value);
@@ -184,17 +192,17 @@ class PictureReader {
   }
 
   // These three note a fault, and then give a value with which the reading can go on.
-  std::string_view field(Line line, int number) {
-    const std::string_view text = UT_FIELD(cutTo(*line, LINE_WIDTH), number);
+  std::string_view checkedField(Line line, int number) {
+    const std::string_view text = fieldOf(line, number);
     return fits(line, text, LONGEST_FIELD, REPORT_CODE::FieldTooLong) ? text : "";
   }
 
   int idIn(Line line, int number) {
-    const std::string_view text = UT_FIELD(cutTo(*line, LINE_WIDTH), number);
+    const std::string_view text = fieldOf(line, number);
     const std::optional<std::int64_t> id = parseInteger(text);
     if (id && *id >= -HIGHEST_ID && *id <= HIGHEST_ID) return static_cast<int>(*id);
     fault(REPORT_CODE::InvalidPictureId, line, excerpt(text));
-    return HIGHEST_ID + 1;
+    return NO_ID;
   }
 
   bool fits(Line line, std::string_view text, std::size_t capacity,

@@ -41,6 +41,8 @@ std::string_view UT_STRIP_BRACKETS(std::string_view text) {
 
 std::string UT_TRIM(std::string_view text) { return ST_TRIM(text, Trim::Both, " "); }
 
+std::string UT_UPPER(std::string_view text) { return upperCase(text); }
+
 std::string UT_SINGLE_BLANKS(std::string text) {
   for (std::size_t at = 0; at + 2 < text.size(); ++at) {
     if (text[at] == ' ' && text[at + 1] == ' ') text.erase(at, 1);
@@ -49,7 +51,7 @@ std::string UT_SINGLE_BLANKS(std::string text) {
 }
 
 NormalisedName UT_NORMALISE_NAME(std::string_view text) {
-  std::string name = UT_SINGLE_BLANKS(upperCase(UT_TRIM(text)));
+  std::string name = UT_SINGLE_BLANKS(UT_UPPER(UT_TRIM(text)));
   const bool valid = !name.empty() && UPPER_CASE_LETTERS.contains(name.front()) &&
                      !name.ends_with('_') && name.find("__") == NONE;
   return {std::move(name), valid};

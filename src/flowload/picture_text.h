@@ -15,6 +15,7 @@ std::string_view UT_FIELD(std::string_view line, int n);
 std::string_view UT_STRIP_BRACKETS(std::string_view text);
 
 std::string UT_TRIM(std::string_view text);
+std::string UT_UPPER(std::string_view text);
 
 // Drops one blank of each pair: two blanks become one, three become two.
 std::string UT_SINGLE_BLANKS(std::string text);

@@ -1,7 +1,6 @@
 #include "flowload/set_deleter.h"
 
 #include "flowload/dialogue.h"
-#include "flowload/navigation.h"
 #include "messages/msg.h"
 
 namespace talmerion::flowload {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "flowload/navigation.h"
 #include "schema/dfd.h"
 #include "services/picture_names.h"
+#include "services/repository_access.h"
 #include "services/transaction.h"
 
 namespace talmerion::flowload {

@@ -18,10 +18,6 @@ constexpr CURRENCY_SLOT MERGED_SLOT = 8;
 constexpr CURRENCY_SLOT KEPT_SLOT = 9;
 constexpr CURRENCY_SLOT MOVING_SLOT = 10;
 
-bool found(DbStatus status, CALL_SITE_NUMBER site) {
-  return DBCHECKX(status, OK_OR_END, site) == DB_STATUS_OK;
-}
-
 // Shortens the role of the current member of EDISYN to the room that its name leaves.
 void fitRole(Database& db, std::string_view name) {
   EDIXR link = DBCHECKX(db.DML_GET_MEMBER<EDIXR>("EDISYN"), OK, 74);

@@ -11,7 +11,7 @@ static_assert(LEVEL_DIGITS.size() == HIGHEST_LEVEL_VALUE + 1);
 
 }  // namespace
 
-std::vector<int> processLevels(std::string_view processNumber) {
+std::vector<int> UT_PROCESS_LEVELS(std::string_view processNumber) {
   std::vector<int> levels;
   if (processNumber == TOP_PROCESS) return levels;
   for (std::size_t start = 0; start <= processNumber.size();) {
@@ -26,7 +26,7 @@ std::vector<int> processLevels(std::string_view processNumber) {
 std::string pictureNameOf(std::string_view setName, std::string_view processNumber) {
   if (processNumber == TOP_PROCESS) return std::string(setName);
   std::string name{EXPANSION_MARK};
-  for (const int level : processLevels(processNumber)) name += LEVEL_DIGITS.at(level);
+  for (const int level : UT_PROCESS_LEVELS(processNumber)) name += LEVEL_DIGITS.at(level);
   return name;
 }
 

@@ -15,7 +15,7 @@ inline constexpr char EXPANSION_MARK = '-';
 inline constexpr int HIGHEST_LEVEL_VALUE = 35;
 
 // The values of the parts between the dots; none for "0". A part that is no number counts as 0.
-std::vector<int> processLevels(std::string_view processNumber);
+std::vector<int> UT_PROCESS_LEVELS(std::string_view processNumber);
 
 // The name, without extension, of a process's picture: "-1A3" for 1.10.3, `setName` for "0". No
 // level may be above HIGHEST_LEVEL_VALUE.

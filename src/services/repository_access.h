@@ -35,6 +35,16 @@ T DBCHECKX(DbResult<T> result, const BYTE_SET& accepted, CALL_SITE_NUMBER site) 
   return std::move(result.value);
 }
 
+// Checks a command that may find nothing, and says whether it found something.
+inline bool found(DbStatus status, CALL_SITE_NUMBER site) {
+  return DBCHECKX(status, OK_OR_END, site) == DB_STATUS_OK;
+}
+
+// "A,B", as the commands take an item or a set together with another set.
+inline std::string pairOf(std::string_view name, std::string_view set) {
+  return std::string(name).append(",").append(set);
+}
+
 // The reference that a text of one to five digits stands for; none for any other text.
 std::optional<Reference> CO_CHECK_REFERENCE(std::string_view text, const BYTE_SET& digits = DIGITS);
 

@@ -13,9 +13,4 @@ inline constexpr CURRENCY_SLOT NAME_SLOT = 5;      // the data item name of a ne
 inline constexpr CURRENCY_SLOT LINK_SLOT = 6;      // the link that a command works on
 inline constexpr CURRENCY_SLOT TOP_LINK_SLOT = 7;  // the link on the first row of the list
 
-// Checks a command that may find nothing, and says whether it found something.
-inline bool found(DbStatus status, CALL_SITE_NUMBER site) {
-  return DBCHECKX(status, OK_OR_END, site) == DB_STATUS_OK;
-}
-
 }  // namespace talmerion::structedit

@@ -91,6 +91,15 @@ TEST_F(LoadTest, SkipsPicturesWhoseProcessIsNotInTheSet) {
   EXPECT_THAT(processNames(), ElementsAre("0", "SELL"));
 }
 
+TEST_F(LoadTest, MergesSeveralTopPicturesAndTakes199Files) {
+  draw("SHOP", topPicture());
+  draw("ANNEX", Drawing().process("1", "Sell").external("Bank").flow(1, 2, "Takings"));
+  for (int i = 0; i < 197; ++i) draw("-Z" + std::to_string(i), {});
+  run(INTERACTIVE, load());
+  EXPECT_THAT(appearances(), ElementsAre("0: 1 -FILED-> D1", "0: CUSTOMER -ORDER-> 1",
+                                         "0: 1 -TAKINGS-> BANK"));
+}
+
 TEST_F(LoadTest, CommandFormRefusesWhatCannotBeDone) {
   draw("SHOP", topPicture());
   run(INTERACTIVE, load());

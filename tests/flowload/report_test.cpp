@@ -155,6 +155,16 @@ ERROR on dfd expansion of 3
 )");
 }
 
+TEST_F(ReportTest, HasTheScreenToItselfWithoutAPrinter) {
+  settings.printerOn = false;
+  draw("SHOP", topPicture().external("A").external("B").external("C"));
+  draw("-1", Drawing().external("D"));
+  run(INTERACTIVE, load() +
+                       Script{shows("Please check the printer"), Esc, shows("object : C"),
+                              hides("Loading"), Enter, shows("object : D"), hides("Working"), Enter} +
+                       rejected());
+}
+
 TEST_F(ReportTest, HeadsEveryPageAndStartsAfreshForEachCommand) {
   Drawing picture;
   for (int i = 1; i <= 20; ++i) picture.process(std::to_string(i), "Idle");
