@@ -1,58 +1,40 @@
 #include "itemedit/item_dialogue.h"
 
 #include "itemedit/inventory.h"
-#include "itemedit/name_input.h"
+#include "itemedit/name_list.h"
 #include "messages/msg.h"
+#include "schema/names.h"
 #include "services/calendar.h"
 #include "services/data_item_form.h"
+#include "services/name_field.h"
+#include "services/neighbours.h"
 
 namespace talmerion::itemedit {
 namespace {
 
 constexpr BYTE_SET FORM_KEYS =
-    COMMON_KEYS | BYTE_SET::range(Key::F1, Key::F10) | BYTE_SET{Key::ShiftF1};
+    COMMON_FORM_KEYS | BYTE_SET::range(Key::F1, Key::F10) | BYTE_SET{Key::ShiftF1};
 constexpr DataItemInput::Rules INPUT_RULES{.keys = FORM_KEYS, .circular = true};
 
-constexpr NameField NAME_ENTRY{.field = {2, 23, 30},
-                               .form = Msg::ItemEntry,
-                               .keys = FORM_KEYS,
-                               .listPrompt = Msg::ItemListPrompt};
+constexpr Field NAME_ENTRY{2, 23, MAX_NAME_LENGTH};
 
 // The name on the form while its neighbours are looked at; its data item during a deletion.
 constexpr CURRENCY_SLOT SCRATCH_SLOT = 1;
 
-// One way through the names, with the call sites of looking ahead, storing and moving.
-struct Direction {
-  DbStatus (Database::*step)(Database::Name);
-  DbStatus (Database::*stepBack)(Database::Name);
-  CALL_SITE_NUMBER probeSite;
-  CALL_SITE_NUMBER storeSite;
-  CALL_SITE_NUMBER moveSite;
-};
-constexpr Direction BACKWARDS{&Database::DML_FIND_PRIOR, &Database::DML_FIND_NEXT, 190, 280, 380};
-constexpr Direction FORWARDS{&Database::DML_FIND_NEXT, &Database::DML_FIND_PRIOR, 220, 290, 420};
-
-bool hasNeighbour(Database& db, const Direction& way) {
-  if (DBCHECKX((db.*way.step)("DSNAMES"), OK_OR_END, way.probeSite) == DB_STATUS_OK) {
-    DBCHECKX((db.*way.stepBack)("DSNAMES"), OK, way.probeSite + 10);
-    return true;
-  }
-  DBCHECKX(db.DML_MEMBER_FROM_SLOT("DSNAMES", SCRATCH_SLOT), OK, way.probeSite + 20);
-  return false;
-}
-
-void moveToNeighbour(Database& db, const Direction& way) {
-  DBCHECKX(db.DML_MEMBER_FROM_MEMBER("DSNAMES,DSLINKS"), OK_OR_END, way.moveSite);
-  if (DBCHECKX((db.*way.step)("DSNAMES"), OK_OR_END, way.moveSite + 10) == DB_STATUS_OK) {
-    DBCHECKX(db.DML_MEMBER_FROM_MEMBER("DSLINKS,DSNAMES"), OK_OR_END, way.moveSite + 20);
+// Makes the name that F3 or F4 leads to the current member of DSLINKS.
+void moveToNeighbour(Database& db, KEY_CODE key) {
+  const CALL_SITE_NUMBER site = key == Key::F3 ? 380 : 420;
+  DBCHECKX(db.DML_MEMBER_FROM_MEMBER("DSNAMES,DSLINKS"), OK_OR_END, site);
+  if (found(findNeighbour(db, "DSNAMES", key), site + 10)) {
+    DBCHECKX(db.DML_MEMBER_FROM_MEMBER("DSLINKS,DSNAMES"), OK_OR_END, site + 20);
   } else {
-    DBCHECKX(db.DML_MEMBER_FROM_SLOT("DSNAMES", SCRATCH_SLOT), OK, way.moveSite + 30);
+    DBCHECKX(db.DML_MEMBER_FROM_SLOT("DSNAMES", SCRATCH_SLOT), OK, site + 30);
   }
 }
 
-Msg amendLegend(bool hasPrior, bool hasNext) {
-  if (hasPrior) return hasNext ? Msg::MiddleItemKeys : Msg::LastItemKeys;
-  return hasNext ? Msg::FirstItemKeys : Msg::OnlyItemKeys;
+Msg amendLegend(const Neighbours& neighbours) {
+  if (neighbours.previous) return neighbours.next ? Msg::MiddleItemKeys : Msg::LastItemKeys;
+  return neighbours.next ? Msg::FirstItemKeys : Msg::OnlyItemKeys;
 }
 
 // Shows the data item that is in ITEM_SLOT.
@@ -66,7 +48,7 @@ DITEM IE_CLEAR_ITEM(const Reference& reference) { return {.DIREF = reference}; }
 // Erases the data item in SCRATCH_SLOT, which is the current owner of DSLINKS.
 void eraseNamelessItem(Database& db) {
   DBCHECKX(db.DML_FIND_FIRST_OF_OWNER("DESCRIPS,DSLINKS"), OK_OR_END, 110);
-  while (DBCHECKX(db.DML_FIND_FIRST("DESCRIPS"), OK_OR_END, 120) == DB_STATUS_OK) {
+  while (found(db.DML_FIND_FIRST("DESCRIPS"), 120)) {
     DBCHECKX(db.DML_DELETE_MEMBER("DESCRIPS"), OK_OR_END, 130);
   }
   DBCHECKX(db.DML_RUN_UNIT_FROM_SLOT(SCRATCH_SLOT), OK, 140);
@@ -89,7 +71,7 @@ bool IE_DELETE_NAME(Services& services) {
 
   DBCHECKX(db.DML_DELETE_MEMBER("DSLINKS"), OK_OR_END, 90);
   CO_SETDEFAULT(db, "", LAST_ITEM_NAME);
-  if (DBCHECKX(db.DML_FIND_FIRST("DSLINKS"), OK_OR_END, 100) != DB_STATUS_OK) eraseNamelessItem(db);
+  if (!found(db.DML_FIND_FIRST("DSLINKS"), 100)) eraseNamelessItem(db);
   return true;
 }
 
@@ -107,8 +89,8 @@ bool amendItem(Services& services) {
   DBCHECKX(db.DML_MEMBER_FROM_MEMBER("DSNAMES,DSLINKS"), OK_OR_END, 160);
   DBCHECKX(db.DML_MEMBER_FROM_MEMBER("DSLINKS,DSNAMES"), OK_OR_END, 170);
   DBCHECKX(db.DML_SAVE_MEMBER("DSNAMES", SCRATCH_SLOT), OK, 180);
-  const bool hasPrior = hasNeighbour(db, BACKWARDS);
-  const bool hasNext = hasNeighbour(db, FORWARDS);
+  const Neighbours neighbours =
+      probeNeighbours(db, "DSNAMES", SCRATCH_SLOT, {190, 200, 210}, {220, 230, 240});
 
   DITEM item = DBCHECK(db.DML_GET_OWNER<DITEM>("DSLINKS"), OK);
   const DSYNONYM name = DBCHECK(db.DML_GET_MEMBER<DSYNONYM>("DSLINKS"), OK);
@@ -118,16 +100,15 @@ bool amendItem(Services& services) {
 
   DataItemInput input(services, item, INPUT_RULES);
   for (;;) {
-    services.forms.FM_SHOW_MESSAGE(amendLegend(hasPrior, hasNext));
+    services.forms.FM_SHOW_MESSAGE(amendLegend(neighbours));
     const KEY_CODE key = input.edit();
     if (key == Key::Esc || (key == Key::F8 && IE_DELETE_NAME(services))) return false;
     if (key == Key::F9) {
       storeItem(services, item, 270);
       services.showTimeStored();
-    } else if ((key == Key::F3 && hasPrior) || (key == Key::F4 && hasNext)) {
-      const Direction& way = key == Key::F3 ? BACKWARDS : FORWARDS;
-      storeItem(services, item, way.storeSite);
-      moveToNeighbour(db, way);
+    } else if (neighbours.reachedBy(key)) {
+      storeItem(services, item, key == Key::F3 ? 280 : 290);
+      moveToNeighbour(db, key);
       return true;
     }
   }
@@ -152,6 +133,13 @@ void createItem(Services& services, std::string_view name) {
   }
 }
 
+std::optional<std::string> pickWithPrompt(Services& services) {
+  services.forms.FM_SHOW_MESSAGE(Msg::ItemListPrompt);
+  std::optional<std::string> chosen = IE_PICK_NAME(services);
+  services.forms.FM_SHOW_MESSAGE(Msg::ItemEntryPrompt);
+  return chosen;
+}
+
 std::string firstNameOf(Database& db, const Reference& reference) {
   DBCHECKX(db.DML_FIND_BY_KEY("DIREFS", reference), OK, 580);
   DBCHECKX(db.DML_FIND_FIRST_OF_RUN_UNIT("DSLINKS"), OK, 590);
@@ -165,10 +153,12 @@ std::optional<ItemRequest> IE_NAME_ENTRY(Services& services) {
   Database& db = services.db;
   forms.FM_SHOW_MESSAGE(Msg::ItemEntry);
   forms.FM_SHOW_MESSAGE(Msg::NameFieldKeys);
+  const NameField input{NAME_ENTRY, Msg::ItemEntry, FORM_KEYS,
+                        [&] { return pickWithPrompt(services); }};
   std::string name = CO_GETDEFAULT(db, LAST_ITEM_NAME);
   for (;;) {
     forms.FM_SHOW_MESSAGE(Msg::ItemEntryPrompt);
-    const KEY_CODE key = inputName(services, NAME_ENTRY, name);
+    const KEY_CODE key = inputName(forms, input, name);
     if (key == Key::Esc) return std::nullopt;
     if (!NEXT_FIELD_KEYS.contains(key) && key != Key::F9) continue;
     if (name.empty()) {

@@ -1,10 +1,11 @@
 #include "itemedit/merge_dialogue.h"
 
 #include "itemedit/inventory.h"
-#include "itemedit/name_input.h"
+#include "itemedit/name_list.h"
 #include "messages/msg.h"
 #include "services/calendar.h"
 #include "services/data_item_form.h"
+#include "services/name_field.h"
 
 namespace talmerion::itemedit {
 namespace {
@@ -15,7 +16,7 @@ constexpr int KEPT = 2;
 constexpr int FIRST_LIST_ROW = 8;
 
 // Just after Msg::MergeWarning.
-constexpr Position WARNING_NAME{14, 32};
+constexpr Field WARNING_NAME{14, 32};
 constexpr Attribute PLAIN = 7;  // grey on black
 
 // One merge, from the blank form to the stored change.
@@ -47,10 +48,10 @@ class Merge {
 bool Merge::ask() {
   forms_.FM_SHOW_MESSAGE(Msg::NameFieldKeys);
   forms_.showField(FIELDS[KEPT], kept_);
+  const auto pick = [this] { return IE_PICK_NAME(services_, FIRST_LIST_ROW); };
   for (;;) {
-    const NameField input{
-        .field = FIELDS[field_], .form = Msg::MergeForm, .firstListRow = FIRST_LIST_ROW};
-    const KEY_CODE key = inputName(services_, input, nameIn(field_));
+    const KEY_CODE key =
+        inputName(forms_, {FIELDS[field_], Msg::MergeForm, COMMON_FORM_KEYS, pick}, nameIn(field_));
     if (key == Key::Esc) return false;
     if (PREVIOUS_FIELD_KEYS.contains(key)) field_ = MERGED;
     if ((key != Key::Tab && key != Key::Enter && key != Key::F9) || !accepts(field_)) continue;
@@ -82,7 +83,7 @@ bool Merge::acceptsBoth() {
 
 void Merge::confirmAndCarryOut() {
   forms_.FM_SHOW_MESSAGE(Msg::MergeWarning);
-  forms_.FM_WRITE_TEXT(WARNING_NAME.row, WARNING_NAME.column, forms_.state().highlight, merged_);
+  forms_.showFixed(WARNING_NAME, merged_);
   forms_.FM_SHOW_MESSAGE(Msg::ItemQuestionKeys);
   if (forms_.FM_ASK_YES_NO(" Are you sure? (Y/N)")) {
     forms_.FM_SHOW_MESSAGE(Msg::Working);

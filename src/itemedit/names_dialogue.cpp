@@ -3,22 +3,23 @@
 #include <utility>
 
 #include "itemedit/inventory.h"
-#include "itemedit/name_input.h"
+#include "itemedit/name_list.h"
 #include "messages/msg.h"
 #include "schema/names.h"
 #include "services/calendar.h"
 #include "services/data_item_form.h"
+#include "services/name_field.h"
 
 namespace talmerion::itemedit {
 namespace {
 
-constexpr NameField ITEM_ENTRY{.field = {4, 37, 30}, .form = Msg::ItemNamesEntry};
+constexpr Field ITEM_ENTRY{4, 37, MAX_NAME_LENGTH};
 
-constexpr BYTE_SET FORM_KEYS = COMMON_KEYS | BYTE_SET{Key::F3, Key::F4};
+constexpr BYTE_SET FORM_KEYS = COMMON_FORM_KEYS | BYTE_SET{Key::F2, Key::F3, Key::F4};
 constexpr FIELD_TABLE FIELDS = FM_BUILD_FIELD_TABLE("05,07", "38,38", "01,30", "01,01");
 constexpr int COMMAND = 1;
 constexpr int NAME = 2;
-constexpr Position REFERENCE{3, 38};
+constexpr Field REFERENCE{3, 38};
 constexpr Area LIST_WINDOW{10, 24, 20, 55};
 
 constexpr char ADD = 'A';
@@ -38,7 +39,7 @@ class NameChange {
  private:
   void show();
   KEY_CODE input();
-  KEY_CODE pickNameToDelete();
+  std::optional<std::string> pickNameToDelete();
   std::optional<Msg> checkName();
   std::optional<Msg> checkDeletion();
 
@@ -56,7 +57,6 @@ bool NameChange::ask() {
   for (;;) {
     const KEY_CODE key = input();
     if (key == Key::Esc) return false;
-    if (key == Key::F1) forms_.FM_HELP_PAGE(Msg::ItemNamesForm);
     if (PREVIOUS_FIELD_KEYS.contains(key)) field_ = COMMAND;
     if (!NEXT_FIELD_KEYS.contains(key) && key != Key::F9) continue;
 
@@ -99,41 +99,41 @@ void NameChange::show() {
 
   forms_.showField(FIELDS[COMMAND], "");
   forms_.showField(FIELDS[NAME], "");
-  forms_.FM_WRITE_TEXT(REFERENCE.row, REFERENCE.column, forms_.state().highlight,
-                       DBCHECKX(db_.DML_GET_OWNER_ITEM("DIREF,DSLINKS"), OK, 470));
+  forms_.showFixed(REFERENCE, DBCHECKX(db_.DML_GET_OWNER_ITEM("DIREF,DSLINKS"), OK, 470));
 }
 
-// Edits the current field once, and serves the keys of the list.
+// Edits the current field, and serves the keys of the help page and the list.
 KEY_CODE NameChange::input() {
-  const bool choosing = field_ == NAME && command_ == DELETE;
-  forms_.FM_SHOW_MESSAGE(choosing ? Msg::NameFieldKeys : Msg::ItemNamesKeys);
+  if (field_ == NAME && command_ == DELETE) {
+    forms_.FM_SHOW_MESSAGE(Msg::NameFieldKeys);
+    const auto pick = [this] { return pickNameToDelete(); };
+    return inputName(forms_, {FIELDS[NAME], Msg::ItemNamesForm, FORM_KEYS, pick}, name_);
+  }
+  forms_.FM_SHOW_MESSAGE(Msg::ItemNamesKeys);
   const KEY_CODE key =
       field_ == COMMAND
           ? forms_.FM_INPUT_CHOICE(FIELDS[COMMAND], FORM_KEYS, {ADD, DELETE}, command_)
                 .into(command_)
           : forms_.FM_INPUT_NAME(FIELDS[NAME], FORM_KEYS, name_).into(name_);
-  if (choosing) return key == Key::F2 ? pickNameToDelete() : key;
+  if (key == Key::F1) forms_.FM_HELP_PAGE(Msg::ItemNamesForm);
   if (key == Key::F2) list_.GI_PICK_WITH_KEY(Key::F2);
   if (key == Key::F3) list_.GI_PICK_WITH_KEY(Key::PgUp);
   if (key == Key::F4) list_.GI_PICK_WITH_KEY(Key::PgDn);
   return key;
 }
 
-// A choice counts as Enter on the field.
-KEY_CODE NameChange::pickNameToDelete() {
+// The list stays open beside the form.
+std::optional<std::string> NameChange::pickNameToDelete() {
   forms_.FM_SHOW_MESSAGE(Msg::NameListKeys);
   const Picked picked = list_.GI_PICK();
   forms_.FM_SHOW_MESSAGE(Msg::NameFieldKeys);
-  if (picked.key != Key::Enter) return Key::F2;
-  name_ = picked.chosen;
-  forms_.showField(FIELDS[NAME], name_);
-  return Key::Enter;
+  if (picked.key != Key::Enter) return std::nullopt;
+  return picked.chosen;
 }
 
 std::optional<Msg> NameChange::checkName() {
   if (!isName(name_)) return Msg::NameWithoutLetter;
-  const bool exists =
-      DBCHECKX(db_.DML_FIND_BY_KEY("DSNAMES", name_), OK_OR_END, 480) == DB_STATUS_OK;
+  const bool exists = found(db_.DML_FIND_BY_KEY("DSNAMES", name_), 480);
   if (command_ == DELETE) return exists ? checkDeletion() : Msg::NotANameOfThisItem;
   if (exists) return Msg::ItemNameTaken;
   return std::nullopt;
@@ -142,7 +142,7 @@ std::optional<Msg> NameChange::checkName() {
 // The name is the run unit.
 std::optional<Msg> NameChange::checkDeletion() {
   DBCHECKX(db_.DML_FIND_OWNER("DSLINKS"), OK, 490);
-  if (DBCHECKX(db_.DML_TEST_SLOT_OWNER(ITEM_SLOT), OK_OR_END, 500) != DB_STATUS_OK) {
+  if (!found(db_.DML_TEST_SLOT_OWNER(ITEM_SLOT), 500)) {
     // The list shows the names of the current owner, so ours must be that again.
     DBCHECKX(db_.DML_FIND_FIRST_OF_SLOT("DSLINKS", ITEM_SLOT), OK_OR_END, 510);
     return Msg::NotANameOfThisItem;
@@ -157,9 +157,11 @@ std::optional<Msg> NameChange::checkDeletion() {
 bool IE_LINK_ENTRY(Services& services) {
   services.forms.FM_SHOW_MESSAGE(Msg::ItemNamesEntry);
   services.forms.FM_SHOW_MESSAGE(Msg::NameFieldKeys);
+  const NameField input{ITEM_ENTRY, Msg::ItemNamesEntry, COMMON_FORM_KEYS,
+                        [&] { return IE_PICK_NAME(services); }};
   std::string name = CO_GETDEFAULT(services.db, LAST_ITEM_NAME);
   for (;;) {
-    const KEY_CODE key = inputName(services, ITEM_ENTRY, name);
+    const KEY_CODE key = inputName(services.forms, input, name);
     if (key == Key::Esc) return false;
     if (key != Key::Tab && key != Key::Enter && key != Key::F9) continue;
     if (IE_LOOK_UP(services.db, name)) break;

@@ -1,115 +1,61 @@
 #include "services/data_item_form.h"
 
-#include <string>
-
-#include "base/text.h"
 #include "messages/msg.h"
 #include "services/calendar.h"
-#include "services/services.h"
 
 namespace talmerion {
 namespace {
 
-enum FieldNumber {
-  NAME = 1,
-  REFERENCE,
-  FORMAT,
-  LENGTH,
-  PICTURE,
-  SIGN,
-  ROUNDING,
-  JUSTIFICATION,
-  PACKING,
-  TEXT_1,
-  TEXT_2,
-  DESCRIPTION,
-};
+constexpr int NAME_FIELD = 1;
+constexpr int REFERENCE_FIELD = 2;
+constexpr int FORMAT_FIELD = 3;
+constexpr int LENGTH_FIELD = 4;
+constexpr int DESCRIPTION_FIELD = DATA_ITEM_FORM.count();
 
-constexpr int LAST_DESCRIPTION_ROW = 19;
-constexpr BYTE_SET FLAG_CHOICES = BYTE_SET::of(" NY");
-constexpr BYTE_SET JUSTIFICATION_CHOICES = BYTE_SET::of(" CLR");
+RecordFields fieldsOf(Services& services, DITEM& item) {
+  constexpr int LAST_DESCRIPTION_ROW = 19;
+  constexpr BYTE_SET FLAG = BYTE_SET::of(" NY");
+  return {services,
+          DATA_ITEM_FORM,
+          {inCapitals(textItem(item.DIFORMAT)), numberItem(item.DILENGTH),
+           inCapitals(textItem(item.picture)), choiceItem(item.sign, FLAG),
+           choiceItem(item.rounding, FLAG), choiceItem(item.justification, BYTE_SET::of(" CLR")),
+           choiceItem(item.packing, FLAG), textItem(item.text1), textItem(item.text2)},
+          LAST_DESCRIPTION_ROW};
+}
 
 }  // namespace
 
-void showDataItem(Services& services, const DITEM& item, std::string_view name,
-                  Attribute attribute) {
-  const auto write = [&](FieldNumber number, std::string_view text) {
-    const Field field = DATA_ITEM_FORM[number];
-    const Attribute shownIn = number < FORMAT ? services.forms.state().highlight : attribute;
-    services.forms.FM_WRITE_TEXT(field.row, field.column, shownIn, leftAligned(text, field.length));
-  };
-  write(NAME, name);
-  write(REFERENCE, item.DIREF);
-  write(FORMAT, item.DIFORMAT);
-  write(LENGTH, std::to_string(item.DILENGTH));
-  write(PICTURE, item.picture);
-  write(SIGN, {&item.sign, 1});
-  write(ROUNDING, {&item.rounding, 1});
-  write(JUSTIFICATION, {&item.justification, 1});
-  write(PACKING, {&item.packing, 1});
-  write(TEXT_1, item.text1);
-  write(TEXT_2, item.text2);
-  const Field window = DATA_ITEM_FORM[DESCRIPTION];
-  services.descriptions.CT_LOAD_TEXT(window.row, window.column, LAST_DESCRIPTION_ROW, attribute);
+void showDataItem(Services& services, DITEM item, std::string_view name, Attribute attribute) {
+  services.forms.showFixed(DATA_ITEM_FORM[NAME_FIELD], name);
+  services.forms.showFixed(DATA_ITEM_FORM[REFERENCE_FIELD], item.DIREF);
+  fieldsOf(services, item).show(attribute);
 }
 
 DataItemInput::DataItemInput(Services& services, DITEM& item, const Rules& rules)
-    : services_(services), item_(item), rules_(rules), field_(FORMAT) {}
+    : forms_(services.forms), item_(item), rules_(rules), fields_(fieldsOf(services, item)) {}
 
 KEY_CODE DataItemInput::edit() {
-  Forms& forms = services_.forms;
   for (;;) {
-    forms.FM_CLEAR_ROW(MESSAGE_ROW);
-    KEY_CODE key = input();
-    if (NEXT_FIELD_KEYS.contains(key) && field_ == DESCRIPTION && !rules_.circular) key = Key::F9;
+    forms_.FM_CLEAR_ROW(MESSAGE_ROW);
+    const int field = fields_.current();
+    const bool inDescription = field == DESCRIPTION_FIELD;
+    KEY_CODE key =
+        fields_.input(inDescription ? rules_.keys - BYTE_SET{Key::ShiftF1} : rules_.keys);
+    const bool onwards = NEXT_FIELD_KEYS.contains(key);
+    if (!rules_.circular) {
+      if (field == FORMAT_FIELD && PREVIOUS_FIELD_KEYS.contains(key)) continue;
+      if (inDescription && onwards) key = Key::F9;
+    }
 
-    const bool acceptsLength =
-        key == Key::F9 || (field_ == LENGTH && NEXT_FIELD_KEYS.contains(key));
-    if (acceptsLength && item_.DILENGTH < 0) {
-      forms.FM_ERROR_MESSAGE(Msg::NegativeLength);
-      if (rules_.returnsToLength) field_ = LENGTH;
-    } else if (NEXT_FIELD_KEYS.contains(key)) {
-      field_ = field_ == DESCRIPTION ? FORMAT : field_ + 1;
-    } else if (PREVIOUS_FIELD_KEYS.contains(key)) {
-      if (field_ > FORMAT) {
-        --field_;
-      } else if (rules_.circular) {
-        field_ = DESCRIPTION;
-      }
+    if (item_.DILENGTH < 0 && (key == Key::F9 || (field == LENGTH_FIELD && onwards))) {
+      forms_.FM_ERROR_MESSAGE(Msg::NegativeLength);
+      if (rules_.returnsToLength) fields_.goTo(LENGTH_FIELD);
     } else if (key == Key::F1) {
-      forms.FM_HELP_PAGE(Msg::DataItemForm);
-    } else {
+      forms_.FM_HELP_PAGE(Msg::DataItemForm);
+    } else if (!fields_.move(key)) {
       return key;
     }
-  }
-}
-
-KEY_CODE DataItemInput::input() {
-  Forms& forms = services_.forms;
-  const Field field = DATA_ITEM_FORM[field_];
-  const auto text = [&](auto& value) {
-    return forms.FM_INPUT_TEXT(field, rules_.keys, value).into(value);
-  };
-  const auto capitals = [&](auto& value) {
-    const UpperCaseInput upperCase(forms);
-    return text(value);
-  };
-  const auto choice = [&](char& value, const BYTE_SET& choices) {
-    return forms.FM_INPUT_CHOICE(field, rules_.keys, choices, value).into(value);
-  };
-  switch (field_) {
-    case FORMAT: return capitals(item_.DIFORMAT);
-    case LENGTH:
-      return services_.numbers.FM_INPUT_INTEGER(field, rules_.keys, item_.DILENGTH)
-          .into(item_.DILENGTH);
-    case PICTURE: return capitals(item_.picture);
-    case SIGN: return choice(item_.sign, FLAG_CHOICES);
-    case ROUNDING: return choice(item_.rounding, FLAG_CHOICES);
-    case JUSTIFICATION: return choice(item_.justification, JUSTIFICATION_CHOICES);
-    case PACKING: return choice(item_.packing, FLAG_CHOICES);
-    case TEXT_1: return text(item_.text1);
-    case TEXT_2: return text(item_.text2);
-    default: return services_.descriptions.CT_EDIT_TEXT(rules_.keys - BYTE_SET{Key::ShiftF1});
   }
 }
 

@@ -5,12 +5,10 @@
 #include "base/byte_set.h"
 #include "schema/inventory.h"
 #include "services/field_table.h"
+#include "services/record_fields.h"
 #include "services/repository_access.h"
-#include "services/screen.h"
 
 namespace talmerion {
-
-class Services;
 
 // The remembered default that holds the data item name last worked on.
 inline constexpr std::string_view LAST_ITEM_NAME = "ADINV";
@@ -22,8 +20,7 @@ inline constexpr FIELD_TABLE DATA_ITEM_FORM = FM_BUILD_FIELD_TABLE(
 
 // Fills the fields of Msg::DataItemForm: name and reference highlighted, the rest in the attribute.
 // The description is that of the current owner of DESCRIPS.
-void showDataItem(Services& services, const DITEM& item, std::string_view name,
-                  Attribute attribute);
+void showDataItem(Services& services, DITEM item, std::string_view name, Attribute attribute);
 
 // Moves through the fields of a data item that is on the screen, and edits them.
 class DataItemInput {
@@ -43,12 +40,10 @@ class DataItemInput {
   KEY_CODE edit();
 
  private:
-  KEY_CODE input();
-
-  Services& services_;
-  DITEM& item_;
+  Forms& forms_;
+  const DITEM& item_;
   Rules rules_;
-  int field_;
+  RecordFields fields_;
 };
 
 // A data item that exists, so that it can own a description, but has no name yet. It is never

@@ -148,6 +148,10 @@ void Forms::showField(Field field, std::string_view text) {
   FM_WRITE_TEXT(field.row, field.column, state_.field, leftAligned(text, field.length));
 }
 
+void Forms::showFixed(Field field, std::string_view text) {
+  FM_WRITE_TEXT(field.row, field.column, state_.highlight, leftAligned(text, field.length));
+}
+
 void Forms::FM_SET_UPPER_CASE(bool on) {
   if (on) {
     keyboard_.KB_UPPER_CASE_ON();

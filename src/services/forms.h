@@ -24,6 +24,9 @@ struct FORM_STATE {
 // The keys that move between the fields of a form.
 inline constexpr BYTE_SET NEXT_FIELD_KEYS{Key::Tab, Key::Enter, Key::Down};
 inline constexpr BYTE_SET PREVIOUS_FIELD_KEYS{Key::ShiftTab, Key::Up};
+// The keys that end a field on every form.
+inline constexpr BYTE_SET COMMON_FORM_KEYS =
+    NEXT_FIELD_KEYS | PREVIOUS_FIELD_KEYS | BYTE_SET{Key::Esc, Key::F1, Key::F9};
 
 // What FM_CHECK_MANDATORY answers when nothing is missing: a number beyond every field.
 inline constexpr int ALL_FIELDS_FILLED = 99;
@@ -73,6 +76,8 @@ class Forms {
   void FM_ERASE_TEXT(int row, int column, int count);
   // Blanks a field and writes a text in it.
   void showField(Field field, std::string_view text);
+  // The same for a text that cannot be edited, which is highlighted.
+  void showFixed(Field field, std::string_view text);
 
   void FM_CLEAR_ROW(int row) { screen_.DS_CLEAR_ROW(row, state_.background); }
   void FM_CLEAR_SCREEN() { screen_.DS_CLEAR_SCREEN(state_.background); }

@@ -4,7 +4,6 @@
 #include "messages/msg.h"
 #include "structedit/data_inventory.h"
 #include "structedit/entity_key.h"
-#include "structedit/form_keys.h"
 #include "structedit/heading.h"
 #include "structedit/item_commands.h"
 #include "structedit/item_list.h"
@@ -86,7 +85,7 @@ class CommandEntry {
 };
 
 KEY_CODE CommandEntry::ask() {
-  forms_.state().keys = FORM_KEYS | STEPPING_KEYS | PAGING_KEYS | BYTE_SET{Key::F2};
+  forms_.state().keys = COMMON_FORM_KEYS | STEPPING_KEYS | PAGING_KEYS | BYTE_SET{Key::F2};
   for (int field = 1; field <= FIELDS.count(); ++field) forms_.showField(FIELDS[field], "");
 
   for (;;) {
@@ -257,8 +256,11 @@ void LDS_EDIT_ITEMS(Services& services, const Chosen& first) {
     CommandEntry entry(services, list, stepper);
     const KEY_CODE key = entry.ask();
     if (key == Key::Esc) return;
-    if (key == Key::F9) entry.run();
-    stepper.step(key);
+    if (key == Key::F9) {
+      entry.run();
+    } else {
+      stepper.step(key);
+    }
   }
 }
 

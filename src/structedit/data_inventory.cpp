@@ -5,7 +5,6 @@
 #include "services/calendar.h"
 #include "services/data_item_form.h"
 #include "structedit/currency.h"
-#include "structedit/form_keys.h"
 #include "structedit/list_legend.h"
 
 namespace talmerion::structedit {
@@ -59,8 +58,8 @@ std::optional<std::string> listNames(Services& services, Area window, const Name
 bool editDefinition(Services& services, DITEM& item, std::string_view name) {
   DBCHECKX(services.db.DML_FIND_FIRST_OF_SLOT("DESCRIPS", DATA_ITEM_SLOT), OK_OR_END, 1410);
   showDataItem(services, item, name, services.forms.state().field);
-  return DataItemInput(services, item, {.keys = FORM_KEYS, .returnsToLength = true}).edit() !=
-         Key::Esc;
+  DataItemInput input(services, item, {.keys = COMMON_FORM_KEYS, .returnsToLength = true});
+  return input.edit() != Key::Esc;
 }
 
 void defineNewItem(Services& services, std::string_view name) {

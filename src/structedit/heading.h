@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "base/text.h"
 #include "schema/names.h"
 #include "services/forms.h"
 #include "structedit/object_kind.h"
@@ -11,14 +10,14 @@ namespace talmerion::structedit {
 
 // Shows a name that cannot be edited, over the one shown there before.
 inline void showName(Forms& forms, int row, int column, std::string_view name) {
-  forms.FM_WRITE_TEXT(row, column, forms.state().highlight, leftAligned(name, MAX_NAME_LENGTH));
+  forms.showFixed({row, column, MAX_NAME_LENGTH}, name);
 }
 
 // The line under a form's title: a name and a reference number.
 inline void showHeading(Forms& forms, const Chosen& object, int nameColumn, int referenceColumn) {
   constexpr int ROW = 2;
   showName(forms, ROW, nameColumn, object.name);
-  forms.FM_WRITE_TEXT(ROW, referenceColumn, forms.state().highlight, object.reference);
+  forms.showFixed({ROW, referenceColumn}, object.reference);
 }
 
 }  // namespace talmerion::structedit

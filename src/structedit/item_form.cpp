@@ -5,8 +5,8 @@
 #include "messages/msg.h"
 #include "schema/inventory.h"
 #include "schema/names.h"
+#include "services/name_field.h"
 #include "structedit/data_inventory.h"
-#include "structedit/form_keys.h"
 #include "structedit/item_list.h"
 
 namespace talmerion::structedit {
@@ -49,7 +49,6 @@ class ItemForm {
  private:
   KEY_CODE input();
   KEY_CODE inputField();
-  bool pickName();
 
   // The checks give the error, if there is one.
   std::optional<Msg> check();
@@ -85,19 +84,15 @@ bool ItemForm::edit() {
   }
 }
 
-// Goes on through help, the lists and the data item. A name from the list counts as entered.
+// Goes on through help, the lists and the data item.
 KEY_CODE ItemForm::input() {
-  const bool onName = field_ == NAME_FIELD;
-  forms_.state().keys = FORM_KEYS | PAGING_KEYS | BYTE_SET{Key::F2};
-  if (!onName) forms_.state().keys.add(Key::F7);
+  forms_.state().keys = COMMON_FORM_KEYS | PAGING_KEYS | BYTE_SET{Key::F2};
+  if (field_ != NAME_FIELD) forms_.state().keys.add(Key::F7);
   forms_.FM_SHOW_MESSAGE(legendOf(field_));
   for (;;) {
     switch (const KEY_CODE key = inputField()) {
       case Key::F1: forms_.FM_HELP_PAGE(Msg::EntityItemForm); break;
-      case Key::F2:
-        if (!onName) DI_BROWSE_NAMES(services_, NAME_LIST_WINDOW);
-        if (onName && pickName()) return Key::Enter;
-        break;
+      case Key::F2: DI_BROWSE_NAMES(services_, NAME_LIST_WINDOW); break;
       case Key::F7: DI_DEFINE_ITEM(services_, name_); break;
       case Key::PgUp:
       case Key::PgDn: ItemList(services_, LAST_LIST_ROW).LDS_PAGE_ITEMS(key); break;
@@ -110,7 +105,10 @@ KEY_CODE ItemForm::inputField() {
   const Field field = FIELDS[field_];
   const BYTE_SET& keys = forms_.state().keys;
   switch (field_) {
-    case NAME_FIELD: return forms_.FM_INPUT_NAME(field, keys, name_).into(name_);
+    case NAME_FIELD: {
+      const auto pick = [this] { return DI_PICK_NAME(services_, NAME_LIST_WINDOW); };
+      return inputName(forms_, {field, Msg::EntityItemForm, keys, pick}, name_);
+    }
     case ROLE_FIELD: {
       const UpperCaseInput capitals(forms_);
       return forms_.FM_INPUT_TEXT(field, keys, link_.EDROLE).into(link_.EDROLE);
@@ -119,14 +117,6 @@ KEY_CODE ItemForm::inputField() {
       return forms_.FM_INPUT_CHOICE(field, keys, {NO, YES}, link_.EDOPTNL).into(link_.EDOPTNL);
     default: return forms_.FM_INPUT_TEXT(field, keys, link_.comment).into(link_.comment);
   }
-}
-
-bool ItemForm::pickName() {
-  const std::optional<std::string> picked = DI_PICK_NAME(services_, NAME_LIST_WINDOW);
-  if (!picked) return false;
-  name_ = *picked;
-  forms_.showField(FIELDS[NAME_FIELD], name_);
-  return true;
 }
 
 std::optional<Msg> ItemForm::check() {
@@ -154,19 +144,16 @@ std::optional<Msg> ItemForm::LDS_CHECK_ROLE() const {
 }  // namespace
 
 void LDS_SHOW_ITEM_FORM(Forms& forms, const EntityItem& item, Editable editable) {
-  const auto showFixed = [&](Field field, std::string_view text) {
-    forms.FM_WRITE_TEXT(field.row, field.column, forms.state().highlight, text);
-  };
   const auto show = [&](int field, std::string_view text) {
     if (field < firstField(editable)) {
-      showFixed(FIELDS[field], text);
+      forms.showFixed(FIELDS[field], text);
     } else {
       forms.showField(FIELDS[field], text);
     }
   };
   show(NAME_FIELD, item.name);
-  showFixed(KEY_MARK, {&item.link.EDKEY, 1});
-  showFixed(GROUP_MARK, {&item.link.EDCOMP, 1});
+  forms.showFixed(KEY_MARK, {&item.link.EDKEY, 1});
+  forms.showFixed(GROUP_MARK, {&item.link.EDCOMP, 1});
   show(ROLE_FIELD, item.link.EDROLE);
   show(OPTIONAL_FIELD, {&item.link.EDOPTNL, 1});
   show(COMMENT_FIELD, item.link.comment);

@@ -5,6 +5,8 @@
 
 namespace talmerion::structedit {
 
+inline constexpr BYTE_SET PAGING_KEYS{Key::PgUp, Key::PgDn};
+
 // The items of the current entity, one to a row. The link on the first row is kept in
 // TOP_LINK_SLOT, so lists of different heights page on from each other.
 class ItemList {

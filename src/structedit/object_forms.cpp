@@ -1,6 +1,7 @@
 #include "structedit/object_forms.h"
 
 #include "messages/msg.h"
+#include "schema/lds.h"
 #include "services/calendar.h"
 #include "structedit/attribute_form.h"
 #include "structedit/heading.h"
@@ -70,18 +71,15 @@ void storeRelationship(Services& services, const RELSHIP& relationship) {
 void LDS_EDIT_ENTITY(Services& services, const Chosen& first) {
   Stepper stepper(services, ENTITY_KIND, first);
   ENTITY entity;
-  const AttributeTable table{.screen = Msg::EntityForm,
-                             .fields = ENTITY_FIELDS,
-                             .items = {{&entity.ENLENGTH},
-                                       {.item = &entity.ENVOLPER, .upperCase = true},
-                                       {&entity.ENINS, DIGITS},
-                                       {&entity.ENAMEND, DIGITS},
-                                       {&entity.ENDELETE, DIGITS},
-                                       {&entity.ENRECS, DIGITS},
-                                       {&entity.ENOPMAS},
-                                       {&entity.entryPoint}},
-                             .load = [&] { entity = loadEntity(services, stepper.current()); },
-                             .store = [&] { storeEntity(services, entity); }};
+  const AttributeTable table{
+      .screen = Msg::EntityForm,
+      .fields = ENTITY_FIELDS,
+      .items = {numberItem(entity.ENLENGTH), inCapitals(textItem(entity.ENVOLPER)),
+                textItem(entity.ENINS, DIGITS), textItem(entity.ENAMEND, DIGITS),
+                textItem(entity.ENDELETE, DIGITS), textItem(entity.ENRECS, DIGITS),
+                choiceItem(entity.ENOPMAS, YES_OR_NO), choiceItem(entity.entryPoint, YES_OR_NO)},
+      .load = [&] { entity = loadEntity(services, stepper.current()); },
+      .store = [&] { storeEntity(services, entity); }};
   editAttributes(services, table, stepper);
 }
 
@@ -91,13 +89,12 @@ void LDS_EDIT_RELATIONSHIP(Services& services, const Chosen& first) {
   const AttributeTable table{
       .screen = Msg::RelationshipForm,
       .fields = RELATIONSHIP_FIELDS,
-      .items = {{.item = &relationship.role, .upperCase = true},
-                {&relationship.optional},
-                {&relationship.RESINGLE},
-                {&relationship.minimum, DIGITS},
-                {&relationship.maximum, DIGITS},
-                {&relationship.average, DIGITS | BYTE_SET{'.'}},
-                {&relationship.comment}},
+      .items = {inCapitals(textItem(relationship.role)),
+                choiceItem(relationship.optional, YES_OR_NO),
+                choiceItem(relationship.RESINGLE, YES_OR_NO),
+                textItem(relationship.minimum, DIGITS), textItem(relationship.maximum, DIGITS),
+                textItem(relationship.average, DIGITS | BYTE_SET{'.'}),
+                textItem(relationship.comment)},
       .load = [&] { relationship = loadRelationship(services, stepper.current()); },
       .store = [&] { storeRelationship(services, relationship); }};
   editAttributes(services, table, stepper);

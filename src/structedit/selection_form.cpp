@@ -3,8 +3,9 @@
 #include <span>
 
 #include "messages/msg.h"
+#include "schema/names.h"
 #include "schema/values.h"
-#include "structedit/form_keys.h"
+#include "services/name_field.h"
 #include "structedit/list_legend.h"
 
 namespace talmerion::structedit {
@@ -18,7 +19,7 @@ struct ListColumn {
   std::string_view specification;
   int line = 1;
   int column = 1;
-  int width = 30;
+  int width = MAX_NAME_LENGTH;
 };
 
 // The first column is the one that a list gives back.
@@ -71,11 +72,6 @@ constexpr Selection RELATIONSHIP_SELECTION{
     .onAnotherDiagram = Msg::RelationshipOnAnotherDiagram,
     .firstSite = 98};
 
-// "A,B", as the commands take two names.
-std::string paired(std::string_view first, std::string_view second) {
-  return std::string(first).append(",").append(second);
-}
-
 class SelectionForm {
  public:
   SelectionForm(Services& services, const Selection& table)
@@ -110,7 +106,7 @@ class SelectionForm {
 
 std::optional<Chosen> SelectionForm::run() {
   offerDefaults();
-  forms_.state().keys = FORM_KEYS | BYTE_SET{Key::F2};
+  forms_.state().keys = COMMON_FORM_KEYS | BYTE_SET{Key::F2};
   forms_.FM_SHOW_MESSAGE(table_.screen);
   show(DIAGRAM_FIELD);
   show(OBJECT_FIELD);
@@ -136,22 +132,10 @@ void SelectionForm::offerDefaults() {
   if (LDS_CHECK_OBJECT()) object_.name.clear();
 }
 
-// Goes on through help and the list. A name taken from the list counts as typed and entered.
 KEY_CODE SelectionForm::input(int field) {
-  for (;;) {
-    const KEY_CODE key =
-        forms_.FM_INPUT_NAME(table_.fields[field], forms_.state().keys, text(field))
-            .into(text(field));
-    if (key == Key::F1) {
-      forms_.FM_HELP_PAGE(table_.screen);
-    } else if (key != Key::F2) {
-      return key;
-    } else if (const auto picked = LDS_PICK_FIELD(field)) {
-      text(field) = *picked;
-      show(field);
-      return Key::Enter;
-    }
-  }
+  const auto pick = [this, field] { return LDS_PICK_FIELD(field); };
+  return inputName(forms_, {table_.fields[field], table_.screen, forms_.state().keys, pick},
+                   text(field));
 }
 
 // Checks the field and moves as the key says; true when that completes the form.
@@ -207,12 +191,12 @@ std::optional<Msg> SelectionForm::findByReference(const Reference& reference) {
     return table_.noSuchObject;
   }
   DBCHECKX(db_.DML_SAVE_MEMBER("LDSDIAGS", DIAGRAM_SLOT), OK, site(4));
-  DBCHECKX(db_.DML_MEMBER_FROM_MEMBER(paired(kind.nameSet, kind.referenceSet)), OK, site(5));
+  DBCHECKX(db_.DML_MEMBER_FROM_MEMBER(pairOf(kind.nameSet, kind.referenceSet)), OK, site(5));
   if (!found(db_.DML_TEST_SLOT_OWNER(DIAGRAM_SLOT), site(6))) {
     openDiagram(site(7));
     return table_.onAnotherDiagram;
   }
-  object_ = {DBCHECKX(db_.DML_GET_MEMBER_ITEM(paired(kind.nameItem, kind.nameSet)), OK, site(8)),
+  object_ = {DBCHECKX(db_.DML_GET_MEMBER_ITEM(pairOf(kind.nameItem, kind.nameSet)), OK, site(8)),
              reference};
   DBCHECKX(db_.DML_SAVE_MEMBER(kind.nameSet, kind.slot), OK, site(9));
   return std::nullopt;
@@ -228,7 +212,7 @@ std::optional<Msg> SelectionForm::findByName() {
 
 // Makes the chosen diagram the owner of the name set. It need not have any objects.
 void SelectionForm::openDiagram(CALL_SITE_NUMBER site) {
-  DBCHECKX(db_.DML_FIND_FIRST_OF_MEMBER(paired(table_.kind.nameSet, "LDSDIAGS")), OK_OR_END, site);
+  DBCHECKX(db_.DML_FIND_FIRST_OF_MEMBER(pairOf(table_.kind.nameSet, "LDSDIAGS")), OK_OR_END, site);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "services/neighbours.h"
 #include "services/services.h"
 #include "structedit/object_kind.h"
 
@@ -18,23 +19,16 @@ class Stepper {
   // Finds out which neighbours there are, and puts their keys into the legend.
   void offerNeighbours();
   // Whether the key leads to one of those neighbours.
-  bool canStep(KEY_CODE key) const;
-  // Goes to the neighbour. Any key but F3 and F4 stays on the current object.
+  bool canStep(KEY_CODE key) const { return neighbours_.reachedBy(key); }
+  // Goes to the neighbour that the key leads to.
   void step(KEY_CODE key);
 
  private:
-  struct Direction;
-  bool hasNeighbour(const Direction& direction);
-
-  static const Direction BACK;
-  static const Direction ON;
-
   Database& db_;
   Forms& forms_;
   ObjectKind kind_;
   Chosen current_;
-  bool hasPrevious_ = false;
-  bool hasNext_ = false;
+  Neighbours neighbours_;
 };
 
 }  // namespace talmerion::structedit

@@ -81,6 +81,10 @@ TEST_F(ItemsTest, AmendingKeepsWhatWasLastStored) {
   EXPECT_EQ(amended["amended"], LATER);
 }
 
+TEST_F(ItemsTest, AnEmptiedLengthShowsTheValueThatItKeeps) {
+  edit("A", {"CUST_NO", Enter, Tab, Clear, Tab, showsAt(5, 73, "7"), Esc, Esc});
+}
+
 TEST_F(ItemsTest, WalksTheNamesInOrderAndStoresOnTheWay) {
   edit("A", {"ACCOUNT", Enter, shows(Msg::FirstItemKeys), F3, " COMP", ShiftTab, "Note: ", F4,
              showsAt(2, 14, "ADDRESS"), shows(Msg::MiddleItemKeys), hides("Issued"), F4,
