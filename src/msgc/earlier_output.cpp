@@ -16,6 +16,7 @@ int numberOf(const Topic& topic) { return topic.heading.number; }
 std::vector<Message> headingsOf(const std::vector<Topic>& topics) {
   std::vector<Message> headings;
   headings.reserve(topics.size());
+  headings.reserve(topics.size());
   for (const Topic& topic : topics) headings.push_back(topic.heading);
   return headings;
 }

@@ -28,7 +28,7 @@ bool isDefined(const HELP_INDEX_ENTRY& entry) { return entry.firstPage != 0; }
 
 bool mayHold(Entries record, int prompt) {
   return record.front().prompt <= prompt &&
-         !(isDefined(record.back()) && record.back().prompt < prompt);
+         (!isDefined(record.back()) || record.back().prompt >= prompt);
 }
 
 std::optional<HELP_INDEX_ENTRY> searchPrompt(Entries entries, int prompt, int error) {

@@ -81,10 +81,9 @@ void ListPager::SC_SHOW_TWO_RELATIONS(std::string_view left, std::string_view ri
 
 void ListPager::SC_SHOW_USAGE(std::string_view set, char keyPrefix) {
   const LIST_TYPE type = set == "EDISYN" ? OBJECT_KIND::EntityItem : OBJECT_KIND::RelationField;
-  const Walk walk{type, keyPrefix};
   table_.SC_DEFINE_SCREEN(
       {.layout = LIST_LAYOUT::Usage,
-       .walk = walk,
+       .walk = {type, keyPrefix},
        .filter = set == "RLNSYN" ? FILTER_CODE::OptimisedRelation : FILTER_CODE::None,
        .set = std::string(set)});
   SC_FILL_FROM_NAME(ownerItem(db_, "DSNAME", set));
@@ -98,10 +97,11 @@ void ListPager::SC_PAGE_LIST(Direction direction, Column column) {
   const Anchor anchor = table_.anchorAt(forward ? pageSize : 1, column);
 
   if (anchor.row.empty() && table_.hasTwoColumns()) {
+    // Without a row to go on from, the list starts over.
     forward ? fillFirstPage() : fillLastPage();
   } else if (forward) {
     walker_.returnTo(anchor);
-    fill(walker_.SC_NEXT_CANDIDATE(direction), true, column);
+    SC_FILL_PAGE(walker_.SC_NEXT_CANDIDATE(direction), true, column);
   } else {
     fillBackFrom(anchor, pageSize, column);
   }
@@ -110,7 +110,7 @@ void ListPager::SC_PAGE_LIST(Direction direction, Column column) {
 }
 
 void ListPager::fillFirstPage(Column column) {
-  fill(walker_.enter(Direction::Forward), false, column);
+  SC_FILL_PAGE(walker_.enter(Direction::Forward), false, column);
 }
 
 void ListPager::fillLastPage() {
@@ -134,14 +134,14 @@ void ListPager::fillBackFrom(const Positioning& position, int steps, Column colu
     while (taken < limit && walker_.SC_NEXT_CANDIDATE(Direction::Backward)) ++taken;
     return taken;
   };
-  if (!position()) return fill(false, false, column);
+  if (!position()) return SC_FILL_PAGE(false, false, column);
   const int before = walkBack(steps + 1);
   position();
   walkBack(std::min(before, steps));
-  fill(true, before > steps, column);
+  SC_FILL_PAGE(true, before > steps, column);
 }
 
-void ListPager::fill(bool hasCandidate, bool rowsBefore, Column column) {
+void ListPager::SC_FILL_PAGE(bool hasCandidate, bool rowsBefore, Column column) {
   const bool wholePage = table_.current().layout != LIST_LAYOUT::TwoRelations;
   table_.clearRows(table_.firstRowOf(1, column), wholePage ? LIST_ROWS : COLUMN_ROWS);
   int count = 0;

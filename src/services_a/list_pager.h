@@ -55,7 +55,7 @@ class ListPager {
   void fillLastPage();
   void fillBackFrom(const Positioning& position, int steps, Column column);
   void fillBackFrom(const Anchor& anchor, int steps, Column column);
-  void fill(bool hasCandidate, bool rowsBefore, Column column);
+  void SC_FILL_PAGE(bool hasCandidate, bool rowsBefore, Column column);
 
   Database& db_;
   Messages& messages_;

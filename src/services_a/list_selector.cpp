@@ -24,7 +24,7 @@ BYTE_SET endKeysWith(ExtraKeys extraKeys) {
 
 Selection ListSelector::GR_SELECT_FROM_LIST(Prompt prompt, ExtraKeys extraKeys) {
   BYTE_SET controlKeys = endKeysWith(extraKeys);
-  if (table_.current().walk.order == Order::ByName) controlKeys.add(Key::F2);
+  if (isSearchable()) controlKeys.add(Key::F2);
   if (library_.state.promptContext != prompt) showPrompt(prompt);
 
   int entry = table_.cursor.currentRow;
@@ -56,8 +56,7 @@ Selection ListSelector::GR_SELECT_FROM_LIST(Prompt prompt, ExtraKeys extraKeys) 
 }
 
 void ListSelector::showPrompt(Prompt prompt) {
-  const bool searchable = table_.current().walk.order == Order::ByName;
-  library_.messages.MS_SHOW_MESSAGE(searchable ? Legend::ListWithSearch : Legend::HelpOnly);
+  library_.messages.MS_SHOW_MESSAGE(isSearchable() ? Legend::ListWithSearch : Legend::HelpOnly);
   library_.messages.MS_SHOW_MESSAGE(prompt);
   library_.messages.MS_SHOW_MESSAGE(ScreenMsg::ReadyForName);
 }
@@ -161,9 +160,7 @@ std::optional<std::string> ListSelector::lookUp(std::string_view text) {
 }
 
 NameKind ListSelector::nameKind() const {
-  const LIST_TYPE type = table_.current().walk.kind;
-  const bool hasRoles = type == OBJECT_KIND::RelationField || type == OBJECT_KIND::EntityItem;
-  return hasRoles ? NameKind::WithRole : NameKind::Plain;
+  return isFieldOrItem(table_.current().walk.kind) ? NameKind::WithRole : NameKind::Plain;
 }
 
 // Goes on with a name until one of the end keys, turning the list's pages on the way.

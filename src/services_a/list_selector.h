@@ -44,6 +44,7 @@ class ListSelector {
   EnteredName ST_ENTER_NAME(ExtraKeys extraKeys, NameKind kind, std::string_view name);
 
  private:
+  bool isSearchable() const { return table_.current().walk.order == Order::ByName; }
   void showPrompt(Prompt prompt);
   KEY_CODE readRowKey(const BYTE_SET& controlKeys);
   std::string putCursorOn(int entry);

@@ -14,6 +14,9 @@ using enum OBJECT_KIND;
 
 constexpr int TOP_ROW = 4;
 constexpr int LINE_WIDTH = 40;
+constexpr int NAME_COLUMN = 9;
+constexpr int RELATIONSHIP_NAME_COLUMN = 10;
+constexpr int FIELD_NAME_COLUMN = 13;
 constexpr int FIELD_NAME_WIDTH = 26;
 
 // A marked row has an arrow before its name; the first marking list adds one at its reference.
@@ -26,8 +29,8 @@ Position placeOf(int row) {
 }
 
 int nameColumnOf(OBJECT_KIND kind) {
-  if (kind == RelationField || kind == EntityItem) return 13;
-  return kind == Relationship ? 10 : 9;
+  if (isFieldOrItem(kind)) return FIELD_NAME_COLUMN;
+  return kind == Relationship ? RELATIONSHIP_NAME_COLUMN : NAME_COLUMN;
 }
 
 void mark(std::string& line, OBJECT_KIND kind, int list) {
@@ -65,8 +68,7 @@ std::string ListView::lineOf(const LIST_ROW& row) const {
   line = leftAligned(line, nameColumnOf(row.kind));
   addMarks(line, row);
 
-  const bool isField = row.kind == RelationField || row.kind == EntityItem;
-  if (!isField || lengthOf(row.name) <= FIELD_NAME_WIDTH) return line + row.name;
+  if (!isFieldOrItem(row.kind) || lengthOf(row.name) <= FIELD_NAME_WIDTH) return line + row.name;
   return line.append(cutTo(row.name, FIELD_NAME_WIDTH - 1)) + CUT_MARK;
 }
 

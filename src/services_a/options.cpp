@@ -6,6 +6,8 @@ namespace talmerion::earlier {
 namespace {
 
 constexpr std::string_view OPTIONS_KEY = "DGLOB";
+constexpr int RUN_OPTION_ON = 103;
+constexpr int RUN_OPTION_OFF = 3;
 
 struct Switch {
   ScreenMsg on;
@@ -70,7 +72,9 @@ void Options::GL_TOGGLE_PROMPT_VARIANT() {
   showPromptAgain();
 }
 
-DbStatus Options::GL_SET_RUN_OPTION(bool flag) { return db_.DML_SET_RUN_OPTION(flag ? 103 : 3); }
+DbStatus Options::GL_SET_RUN_OPTION(bool flag) {
+  return db_.DML_SET_RUN_OPTION(flag ? RUN_OPTION_ON : RUN_OPTION_OFF);
+}
 
 void Options::showOption(int option) {
   messages_.MS_SHOW_MESSAGE(state_.options.on[option] ? SWITCHES[option].on : SWITCHES[option].off);

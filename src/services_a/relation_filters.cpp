@@ -1,7 +1,7 @@
 #include "services_a/relation_filters.h"
 
-#include "base/error_stop.h"
 #include "schema/relations.h"
+#include "services_a/errors.h"
 #include "services_a/navigation.h"
 
 namespace talmerion::earlier {
@@ -37,7 +37,7 @@ bool relationPasses(Database& db, FILTER_CODE filter) {
     case FinalLevel:
       return (memberItem<int>(db, "RLNORMLV", "RLNREFS") == FINAL_LEVEL) == (filter == FinalLevel);
     case ManyLinks: return hasSeveralLinks(db, "RLNTO") && hasSeveralLinks(db, "RLNFROM");
-    default: throw FatalError(INVALID_LIST_TYPE, static_cast<int>(filter), "Invalid LIST TYPE");
+    default: ER_FATAL_SCREEN(INVALID_LIST_TYPE, static_cast<int>(filter), "Invalid LIST TYPE");
   }
 }
 

@@ -34,6 +34,11 @@ constexpr bool isKnownByName(LIST_TYPE type) {
   return type == OBJECT_KIND::DataItemName || type == OBJECT_KIND::Diagram;
 }
 
+// These have flags, and their names may carry a role.
+constexpr bool isFieldOrItem(LIST_TYPE type) {
+  return type == OBJECT_KIND::RelationField || type == OBJECT_KIND::EntityItem;
+}
+
 enum class FILTER_CODE {
   None = 0,
   LinkedOn = 1,  // relations with a member in RLNTO

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "selection_lists/lists_fixture.h"
 
 namespace talmerion::earlier {
@@ -276,6 +278,27 @@ TEST_F(DialogueTest, MarksOnlyTheRelationsThatQualify) {
     EXPECT_THAT(marksOf(choose(Relation, script, filter, 'R')), ElementsAre(listed));
   }
   EXPECT_FALSE(choose(Relation, {shows(Prompt::NothingToReport), Enter}, ManyLinks));
+}
+
+TEST_F(DialogueTest, SurvivesAnyKeysAndMarksOnlyOnTheChosenDiagram) {
+  const std::vector<KEY_CODE> keys{
+      Enter, Enter, Enter,  Enter, Enter, Enter, Esc, Up,  Down, Down, Right, PgUp, PgDn,     F1,
+      F2,    AltF5, AltF10, AltF9, Ins,   'Y',   'N', 'S', '1',  '4',  '5',   End,  Backspace};
+  std::mt19937 random(1);
+  for (int round = 0; round < 120; ++round) {
+    const OBJECT_KIND kind = std::array{Entity, Relationship, DataItemName, Relation}[round % 4];
+    library.video.setHotKeys(true);
+    console.playFrom([&](const Display&) { return keys[random() % keys.size()]; });
+    const auto choice = lists.reportOptions.RG_REPORT_OPTIONS(kind);
+    if (!choice || kind == DataItemName || kind == Relation) continue;
+
+    const std::string diagram = memberItem(db, "LDNAME", "LDSDIAGS");
+    EXPECT_THAT(row(1), testing::HasSubstr(diagram));
+    for (const Reference& mark : choice->marked) {
+      required(lists.finder.AC_FIND_OBJECT(kind, NO_PREFIX, mark));
+      expectDiagram(diagram);
+    }
+  }
 }
 
 TEST_F(DialogueTest, OffersTheHotKeys) {
