@@ -122,10 +122,10 @@ KEY_CODE NameChange::input() {
   return key;
 }
 
-// The list stays open beside the form.
 std::optional<std::string> NameChange::pickNameToDelete() {
   forms_.FM_SHOW_MESSAGE(Msg::NameListKeys);
   const Picked picked = list_.GI_PICK();
+  list_.GI_PICK_WITH_KEY(Key::F2);  // it stays in view, but must no longer offer its keys
   forms_.FM_SHOW_MESSAGE(Msg::NameFieldKeys);
   if (picked.key != Key::Enter) return std::nullopt;
   return picked.chosen;

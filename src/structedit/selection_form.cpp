@@ -81,9 +81,8 @@ class SelectionForm {
 
  private:
   void offerDefaults();
-  KEY_CODE input(int field);
-  bool leave(int& field, KEY_CODE key);
-  std::optional<std::string> LDS_PICK_FIELD(int field);
+  bool leaveField(KEY_CODE key);
+  std::optional<std::string> LDS_PICK_FIELD();
 
   // The checks give the error, if there is one.
   std::optional<Msg> LDS_CHECK_DIAGRAM();
@@ -100,6 +99,7 @@ class SelectionForm {
   Database& db_;
   Forms& forms_;
   const Selection& table_;
+  int field_ = DIAGRAM_FIELD;
   std::string diagram_;
   Chosen object_;
 };
@@ -111,10 +111,12 @@ std::optional<Chosen> SelectionForm::run() {
   show(DIAGRAM_FIELD);
   show(OBJECT_FIELD);
 
-  for (int field = DIAGRAM_FIELD;;) {
-    const KEY_CODE key = input(field);
+  const auto pick = [this] { return LDS_PICK_FIELD(); };
+  for (;;) {
+    const NameField input{table_.fields[field_], table_.screen, forms_.state().keys, pick};
+    const KEY_CODE key = inputName(forms_, input, text(field_));
     if (key == Key::Esc) return std::nullopt;
-    if (leave(field, key)) break;
+    if (leaveField(key)) break;
   }
   CO_SETDEFAULT(db_, diagram_, DIAGRAM_DEFAULT);
   CO_SETDEFAULT(db_, object_.name, table_.defaultKey);
@@ -132,32 +134,26 @@ void SelectionForm::offerDefaults() {
   if (LDS_CHECK_OBJECT()) object_.name.clear();
 }
 
-KEY_CODE SelectionForm::input(int field) {
-  const auto pick = [this, field] { return LDS_PICK_FIELD(field); };
-  return inputName(forms_, {table_.fields[field], table_.screen, forms_.state().keys, pick},
-                   text(field));
-}
-
 // Checks the field and moves as the key says; true when that completes the form.
-bool SelectionForm::leave(int& field, KEY_CODE key) {
+bool SelectionForm::leaveField(KEY_CODE key) {
   const std::optional<Msg> error =
-      field == DIAGRAM_FIELD ? LDS_CHECK_DIAGRAM() : LDS_CHECK_OBJECT();
+      field_ == DIAGRAM_FIELD ? LDS_CHECK_DIAGRAM() : LDS_CHECK_OBJECT();
   if (error && !table_.silentKeys.contains(key)) {
     forms_.FM_ERROR_MESSAGE(*error);
     return false;
   }
   if (PREVIOUS_FIELD_KEYS.contains(key)) {
-    show(field);
-    field = DIAGRAM_FIELD;
+    show(field_);  // a reference has become its name
+    field_ = DIAGRAM_FIELD;
     return false;
   }
-  if (field == OBJECT_FIELD) return true;
-  field = OBJECT_FIELD;
-  return key == Key::F9 && leave(field, key);
+  if (field_ == OBJECT_FIELD) return true;
+  field_ = OBJECT_FIELD;
+  return key == Key::F9 && leaveField(key);
 }
 
-std::optional<std::string> SelectionForm::LDS_PICK_FIELD(int field) {
-  const bool ofObjects = field == OBJECT_FIELD;
+std::optional<std::string> SelectionForm::LDS_PICK_FIELD() {
+  const bool ofObjects = field_ == OBJECT_FIELD;
   const ListLayout& list = ofObjects ? table_.list : DIAGRAM_LIST;
   PickRequest request = services_.pickLists.GI_NEW_REQUEST();
   request.GI_SET_WINDOW(list.window);

@@ -18,11 +18,6 @@ using Texts = std::vector<std::string>;
 inline constexpr std::string_view INTERACTIVE = "S: TX - 1 [0000:0500]";
 inline constexpr std::string_view CONTINUATION = "S: TX X 3 [0000:0500]";
 
-inline Script operator+(Script first, const Script& then) {
-  first.insert(first.end(), then.begin(), then.end());
-  return first;
-}
-
 // The pictures are in the directory SHOP, and the set is SALES unless another is named.
 class FlowLoadTest : public ProgramTest {
  protected:

@@ -82,7 +82,4 @@ class ItemEditTest : public ProgramTest {
   std::string remembered() const { return CO_GETDEFAULT(*openRepository(), "ADINV"); }
 };
 
-// Empties the field that the cursor is at the end of.
-inline constexpr KEY_CODE Clear = CtrlBackspace;
-
 }  // namespace talmerion::itemedit

@@ -12,39 +12,14 @@ TEST_F(ItemsTest, TheModeIsTheFirstLetterOfItsWord) {
 }
 
 TEST_F(ItemsTest, CreatesAnItemFromEveryField) {
-  edit("A", {"unit price",
-             Enter,
-             showsAt(2, 14, "UNIT_PRICE"),
-             showsAt(2, 65, "   10"),
-             shows(Msg::StoreKeys),
-             "num comp-3",
-             Tab,
-             Clear,
-             "9",
-             Tab,
-             "s9(7)v99",
-             Tab,
-             "y",
-             Tab,
-             "xn",
-             Tab,
-             "r",
-             Tab,
-             "y ",
-             Tab,
-             "Pence",
-             Tab,
-             "Net",
-             Tab,
-             "Per copy,",
-             Enter,
-             "before tax.",
-             F3,
-             F4,
-             F8,
-             F9,
-             showsAt(2, 23, "UNIT_PRICE"),
-             Esc});
+  const Script name{"unit price", Enter, showsAt(2, 14, "UNIT_PRICE"), showsAt(2, 65, "   10"),
+                    shows(Msg::StoreKeys)};
+  const Script format{"num comp-3", Tab, Clear, "9", Tab, "s9(7)v99", Tab};
+  const Script flags{"y", Tab, "xn", Tab, "r", Tab, "y ", Tab};
+  const Script texts{"Pence", Tab, "Net", Tab, "Per copy,", Enter, "before tax."};
+  const Script keysOfTheAmendForm{F3, F4, F8};
+  edit("A", name + format + flags + texts + keysOfTheAmendForm +
+                Script{F9, showsAt(2, 23, "UNIT_PRICE"), Esc});
   EXPECT_EQ(item("UNIT_PRICE"), Json::parse(R"({
     "names": ["UNIT_PRICE"], "ref": 10, "amended": "02/03/1991", "format": "NUM COMP-3",
     "length": 9, "picture": "S9(7)V99", "sign": "Y", "rounding": "N", "justification": "R",
@@ -104,54 +79,17 @@ TEST_F(ItemsTest, RefusesALengthThatIsNegativeOrTooLarge) {
     ASSERT_EQ(db->DML_PUT_ITEM("DILENGTH", -4), DB_STATUS_OK);
     db->commit();
   }
-  run("S: A", {"1",
-               Enter,
-               F9,
-               shows(Msg::NegativeLength),
-               Enter,
-               Tab,
-               Tab,
-               shows(Msg::NegativeLength),
-               Enter,
-               Clear,
-               "40000",
-               Tab,
-               shows(Msg::BadNumber),
-               Enter,
-               Del,
-               Clear,
-               "4",
-               F9,
-               Esc,
-               Esc});
+  run("S: A", Script{"1", Enter, F9} + refused(Msg::NegativeLength) +      //
+                  Script{Tab, Tab} + refused(Msg::NegativeLength) +        //
+                  Script{Clear, "40000", Tab} + refused(Msg::BadNumber) +  //
+                  Script{Del, Clear, "4", F9, Esc, Esc});
   EXPECT_EQ(item("CUST_NO")["length"], 4);
 }
 
 TEST_F(ItemsTest, DeletesANameAndWithTheLastOneTheItem) {
-  edit("A", {"CLIENT",
-             Enter,
-             F8,
-             shows("Delete CLIENT"),
-             "N",
-             Enter,
-             shows(Msg::MiddleItemKeys),
-             F8,
-             Esc,
-             F8,
-             "Y",
-             Enter,
-             hides("CLIENT"),
-             "SPARE",
-             Enter,
-             F8,
-             "Y",
-             Enter,
-             "STREET",
-             Enter,
-             F8,
-             "Y",
-             Enter,
-             Esc});
+  edit("A", {"CLIENT", Enter, F8, shows("Delete CLIENT"), "N", Enter, shows(Msg::MiddleItemKeys),
+             F8, Esc, F8, "Y", Enter, hides("CLIENT"), Esc});
+  for (const char* name : {"SPARE", "STREET"}) edit("A", {name, Enter, F8, "Y", Enter, Esc});
   EXPECT_EQ(item("CUST_NO")["names"], Json({"CUST_NO", "ACCOUNT"}));
   EXPECT_EQ(item("CUST_NO")["description"], Json({"Issued once."}));
   EXPECT_EQ(stored()["items"].size(), 7);

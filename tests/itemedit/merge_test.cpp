@@ -86,9 +86,8 @@ TEST_F(MergeTest, RefusesNamesThatCannotBeMerged) {
       {{"SPARE", Tab, "SPARE", Enter}, Msg::MergeOfSameName},
   };
   const std::string before = exported();
-  for (auto [script, error] : cases) {
-    script.insert(script.end(), {shows(error), Enter, Esc});
-    edit("C", script);
+  for (const auto& [steps, error] : cases) {
+    edit("C", steps + refused(error) + Script{Esc});
     EXPECT_EQ(exported(), before);
   }
 }

@@ -6,33 +6,16 @@ namespace {
 using NamesTest = ItemEditTest;
 
 TEST_F(NamesTest, AddsAndDeletesNamesWithTheListInView) {
-  edit("B", {"NOBODY",
-             Enter,
-             shows(Msg::NoSuchDataItem),
-             Enter,
-             Clear,
-             "1",
-             Enter,
-             showsAt(3, 38, "    1"),
-             shows("ACCOUNT"),
-             "a",
-             Enter,
-             "buyer no",
-             Enter,
-             showsAt(14, 25, "BUYER_NO"),
-             "d",
-             Enter,
-             "CLIENT",
-             F9,
-             hides("CLIENT"),
-             Esc,
-             showsAt(4, 37, "BUYER_NO"),
-             Esc});
+  const Script open{Clear, "1", Enter, showsAt(3, 38, "    1"), shows("ACCOUNT")};
+  const Script add{"a", Enter, "buyer no", Enter, showsAt(14, 25, "BUYER_NO")};
+  const Script remove{"d", Enter, "CLIENT", F9, hides("CLIENT")};
+  edit("B", Script{"NOBODY", Enter} + refused(Msg::NoSuchDataItem) + open + add + remove +
+                Script{Esc, showsAt(4, 37, "BUYER_NO"), Esc});
   EXPECT_EQ(item("CUST_NO")["names"], Json({"CUST_NO", "ACCOUNT", "BUYER_NO"}));
   EXPECT_EQ(item("CUST_NO")["amended"], LATER);
 
-  edit("B",
-       {Enter, "D", Tab, F2, Esc, shows("ACCOUNT"), F2, End, Enter, hides("BUYER_NO"), Esc, Esc});
+  edit("B", {Enter, "D", Tab, F2, shows("or type"), Esc, hides("or type"), shows("ACCOUNT"), F2,
+             End, Enter, hides("BUYER_NO"), Esc, Esc});
   EXPECT_EQ(item("CUST_NO")["names"], Json({"CUST_NO", "ACCOUNT"}));
   EXPECT_EQ(remembered(), "");
 }
@@ -59,10 +42,7 @@ TEST_F(NamesTest, RefusesWhatWouldHarmTheInventory) {
   };
   const std::string before = exported();
   for (const auto& [name, steps, error] : cases) {
-    Script script{name, Enter};
-    script.insert(script.end(), steps.begin(), steps.end());
-    script.insert(script.end(), {shows(error), Enter, Esc, Esc});
-    edit("B", script);
+    edit("B", Script{name, Enter} + steps + refused(error) + Script{Esc, Esc});
     EXPECT_EQ(exported(), before);
   }
 }

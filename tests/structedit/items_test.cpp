@@ -23,67 +23,38 @@ TEST_F(ItemsTest, ListsTheItemsAndStepsToOtherEntitiesWithoutRunningTheCommand) 
 TEST_F(ItemsTest, PagesThirteenRowsAndSevenAboveTheItemForm) {
   addEntity("WIDE", "- - - - - - - - - - - - - -");
   const auto topIs = [](const std::string& name) { return showsAt(8, 12, name + " "); };
-  editItems("WIDE", {showsAt(20, 12, "ITEM_13"),
-                     PgUp,
-                     topIs("ITEM_1"),  //
-                     PgDn,
-                     topIs("ITEM_14"),
-                     hides("ITEM_2"),
-                     PgDn,
-                     topIs("ITEM_14"),
-                     "i",
-                     Enter,
-                     "3",
-                     Enter,
-                     PgUp,
-                     topIs("ITEM_7"),
-                     showsAt(14, 12, "ITEM_13"),
-                     shows(Msg::EntityItemForm),
-                     PgUp,
-                     topIs("ITEM_1"),
-                     PgDn,
-                     topIs("ITEM_8"),
-                     "NEW",
-                     Enter,
-                     F9,
-                     F9,
-                     F9,
-                     topIs("ITEM_1"),
-                     showsAt(10, 0, "   15       NEW")});
+  const Script fullList{showsAt(20, 12, "ITEM_13"),
+                        PgUp,
+                        topIs("ITEM_1"),
+                        PgDn,
+                        topIs("ITEM_14"),
+                        hides("ITEM_2"),
+                        PgDn,
+                        topIs("ITEM_14")};
+  const Script shortList{PgUp,
+                         topIs("ITEM_7"),
+                         showsAt(14, 12, "ITEM_13"),
+                         shows(Msg::EntityItemForm),
+                         PgUp,
+                         topIs("ITEM_1"),
+                         PgDn,
+                         topIs("ITEM_8")};
+  const Script stored{"NEW", Enter, F9, F9, F9, topIs("ITEM_1"), showsAt(10, 0, "   15       NEW")};
+  editItems("WIDE", fullList + Script{"i", Enter, "3", Enter} + shortList + stored);
 }
 
 TEST_F(ItemsTest, TheLetterDecidesWhichNumbersAreAskedFor) {
   addEntity("E", "K K - -");
+  const Script groupKeepsTheFirst{"c", Enter, Enter, "4", showsAt(6, 10, "3"), showsAt(6, 35, "4"),
+                                  Up,  Up};
+  const Script removeShowsTheKeyEnd{"r", Enter, showsAt(6, 35, "2 "), Up};
+  const Script keySkipsTheFirst{"k", Enter, Clear, "4", showsAt(6, 10, "1 "), showsAt(6, 35, "4"),
+                                Up};
+  const Script deleteClearsTheSecond{"d", Enter, showsAt(6, 35, " "), Up};
   editItems("E", Script{Enter} + refused(Msg::FieldMandatory) +  //
                      Script{"a", Enter, "02", Enter} + refused(Msg::NoSuchSequenceNumber) +
-                     Script{Clear,
-                            "3",
-                            Up,
-                            "c",
-                            Enter,
-                            Enter,
-                            "4",
-                            showsAt(6, 10, "3"),
-                            showsAt(6, 35, "4"),
-                            Up,
-                            Up,  //
-                            "r",
-                            Enter,
-                            showsAt(6, 35, "2 "),
-                            Up,  //
-                            "k",
-                            Enter,
-                            Clear,
-                            "4",
-                            showsAt(6, 10, "1 "),
-                            showsAt(6, 35, "4"),
-                            Up,
-                            "d",
-                            Enter,
-                            showsAt(6, 35, " "),
-                            Up,  //
-                            "c",
-                            F9} +
+                     Script{Clear, "3", Up} + groupKeepsTheFirst + removeShowsTheKeyEnd +
+                     keySkipsTheFirst + deleteClearsTheSecond + Script{"c", F9} +
                      refused(Msg::FieldMandatory) + Script{"2", F9});
   EXPECT_EQ(layoutOf("E"), "K1 K1 - -");
   editItems("ORDER", Script{"k", F9} + refused(Msg::FieldMandatory) + Script{Up, "r", F9} +

@@ -83,29 +83,13 @@ TEST_F(AttributesTest, StoresEveryFieldOfAnEntityAndDatesItAndItsDiagram) {
 
 TEST_F(AttributesTest, StoresEveryFieldOfARelationshipAndDatesOnlyItsDiagram) {
   Json expected = sales();
+  const Script heading{showsAt(2, 15, "ORDER"), showsAt(3, 15, "PAYMENT"), showsAt(2, 63, "    2"),
+                       showsAt(6, 15, "SETTLES")};
+  const Script help{F1, shows(Msg::RelationshipHelp), Esc};
+  const Script volumes{"1.", Enter, "9.", Enter, "2.5", Enter, "A guess", Enter};
   edit("B", "SALES", "2",
-       {showsAt(2, 15, "ORDER"),
-        showsAt(3, 15, "PAYMENT"),
-        showsAt(2, 63, "    2"),
-        showsAt(6, 15, "SETTLES"),
-        F1,
-        shows(Msg::RelationshipHelp),
-        Esc,  //
-        "cash",
-        Enter,
-        "y",
-        Enter,
-        Enter,
-        "1.",
-        Enter,
-        "9.",
-        Enter,
-        "2.5",
-        Enter,
-        "A guess",
-        Enter,
-        "Paid in parts.",
-        F9});
+       heading + help + Script{"cash", Enter, "y", Enter, Enter} + volumes +
+           Script{"Paid in parts.", F9});
   expected["amended"] = LATER;
   expected["relationships"][1].update({{"role", "CASH"},
                                        {"optional", true},

@@ -14,19 +14,6 @@ using Json = nlohmann::json;
 using testing::IsEmpty;
 using namespace Key;
 
-// Empties the field that the cursor is at the end of.
-inline constexpr KEY_CODE Clear = CtrlBackspace;
-
-inline Script operator+(Script first, const Script& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-
-// Sees an error and dismisses it.
-inline Script refused(Msg error, std::source_location where = std::source_location::current()) {
-  return {shows(error, where), Enter};
-}
-
 // SALES has the entities 1 to 3 and the relationships 1 and 2, STOCK the entity 4 and the
 // relationship 3, and VOID nothing. They were imported on TODAY, and are edited LATER.
 class StructEditTest : public ProgramTest {
