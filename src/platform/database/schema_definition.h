@@ -105,12 +105,12 @@ struct ItemForm<std::array<Element, N>>
 
 // The item that a field of a record struct holds.
 template <class Record, class Field>
-ItemDefinition item(std::string name, Field Record::*field) {
+ItemDefinition item(const std::string& name, Field Record::*field) {
   using Form = ItemForm<Field>;
   const Record sample{};
   const auto offset =
       reinterpret_cast<const char*>(&(sample.*field)) - reinterpret_cast<const char*>(&sample);
-  return {.name = std::move(name),
+  return {.name = name,
           .kind = Form::KIND,
           .offset = static_cast<std::size_t>(offset),
           .width = Form::WIDTH,
