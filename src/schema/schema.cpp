@@ -1,5 +1,9 @@
 #include "schema/schema.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 #include "schema/dfd.h"
 #include "schema/inventory.h"
 #include "schema/lds.h"
@@ -16,14 +20,37 @@ struct ItemForm<FieldFlag> : ItemForm<char> {};
 
 namespace {
 
-std::vector<RecordDefinition> recordTypes() {
-  return {
-      // System
+using enum SetOrder;
+using enum Joining;
+using Types = std::vector<std::string>;
+
+constexpr std::initializer_list<std::string> SYSTEM;  // the owners of a system set
+constexpr std::array SCHEMA_OBJECTS = {"PDRECTAB", "PDFLAREA", "PDSETIDX", "PDGROUP"};
+
+// Each area of the schema declares its record types, and then its sets:
+// name, owners, member, order, key, joining.
+
+SchemaDefinition systemArea() {
+  Types described = {"ENTITY", "RELSHIP", "DITEM", "DDPRNAME"};
+  described.insert(described.end(), SCHEMA_OBJECTS.begin(), SCHEMA_OBJECTS.end());
+  SchemaDefinition area;
+  area.records = {
       record<SYSPARAM>("SYSPARAM",
                        {item("SYSKEY", &SYSPARAM::SYSKEY), item("SYSVAL", &SYSPARAM::SYSVAL)}),
       record<DESCLINE>("DESCLINE", {item("DESCTEXT", &DESCLINE::DESCTEXT)}),
+  };
+  // clang-format off
+  area.sets = {
+      {"V0300",    SYSTEM,        "SYSPARAM", Sorted,       {"SYSKEY"},           Automatic},
+      {"DESCRIPS", described,     "DESCLINE", Last,         {},                   Manual},
+  };
+  // clang-format on
+  return area;
+}
 
-      // Logical data structures
+SchemaDefinition ldsArea() {
+  SchemaDefinition area;
+  area.records = {
       record<LDSDIAG>("LDSDIAG",
                       {item("LDNAME", &LDSDIAG::LDNAME), item("LDSAMEND", &LDSDIAG::LDSAMEND)}),
       record<ENTITY>("ENTITY",
@@ -44,8 +71,27 @@ std::vector<RecordDefinition> recordTypes() {
                      item("EDREF", &EDIXR::EDREF), item("EDWORK1", &EDIXR::EDWORK1),
                      item("EDKEY", &EDIXR::EDKEY), item("EDCOMP", &EDIXR::EDCOMP),
                      item("EDOPTNL", &EDIXR::EDOPTNL), item("RESERVED", &EDIXR::reserved)}),
+  };
+  // clang-format off
+  area.sets = {
+      {"LDSDIAGS", SYSTEM,        "LDSDIAG",  Sorted,       {"LDNAME"},           Automatic},
+      {"ENTITIES", {"LDSDIAG"},   "ENTITY",   Sorted,       {"ENNAME"},           Automatic},
+      {"ENTREFS",  SYSTEM,        "ENTITY",   Sorted,       {"ENREF"},            Automatic},
+      {"RELNAMES", {"LDSDIAG"},   "RELSHIP",  Sorted,       {"RENAME"},           Automatic},
+      {"RELREFS",  SYSTEM,        "RELSHIP",  Sorted,       {"REREF"},            Automatic},
+      {"RELFROM",  {"ENTITY"},    "RELSHIP",  Last,         {},                   Automatic},
+      {"RELTO",    {"ENTITY"},    "RELSHIP",  Last,         {},                   Automatic},
+      {"EDIORDER", {"ENTITY"},    "EDIXR",    AfterCurrent, {},                   Automatic},
+      {"EDINUM",   {"ENTITY"},    "EDIXR",    Sorted,       {"EDREF"},            Automatic},
+      {"EDISYN",   {"DSYNONYM"},  "EDIXR",    Last,         {},                   Automatic},
+  };
+  // clang-format on
+  return area;
+}
 
-      // Data inventory
+SchemaDefinition inventoryArea() {
+  SchemaDefinition area;
+  area.records = {
       record<DITEM>("DITEM",
                     {item("DIAMEND", &DITEM::DIAMEND), item("DIREF", &DITEM::DIREF),
                      item("DILENGTH", &DITEM::DILENGTH), item("DIFORMAT", &DITEM::DIFORMAT),
@@ -54,8 +100,22 @@ std::vector<RecordDefinition> recordTypes() {
                      item("ROUNDING", &DITEM::rounding), item("PACKING", &DITEM::packing),
                      item("SIGN", &DITEM::sign)}),
       record<DSYNONYM>("DSYNONYM", {item("DSNAME", &DSYNONYM::DSNAME)}),
+  };
+  // clang-format off
+  area.sets = {
+      {"DIREFS",   SYSTEM,        "DITEM",    Sorted,       {"DIREF"},            Automatic},
+      {"DSNAMES",  SYSTEM,        "DSYNONYM", Sorted,       {"DSNAME"},           Automatic},
+      {"DSLINKS",  {"DITEM"},     "DSYNONYM", Last,         {},                   Manual},
+      {"ACDITEMS", {"DSYNONYM"},  "DSYNONYM", Last,         {},                   ManyOwners},
+  };
+  // clang-format on
+  return area;
+}
 
-      // Data flow diagrams
+SchemaDefinition dfdArea() {
+  const Types flowEnds = {"DFDPROC", "DATASTOR", "EXSOURCE"};
+  SchemaDefinition area;
+  area.records = {
       record<DFDSET>("DFDSET",
                      {item("DFDNAME", &DFDSET::DFDNAME), item("NOTE", &DFDSET::note),
                       item("CREATED", &DFDSET::created), item("OPTION2", &DFDSET::option2),
@@ -74,8 +134,34 @@ std::vector<RecordDefinition> recordTypes() {
       record<Association>("EVASSOC", {item("NAME", &Association::name)}),
       record<Association>("FNASSOC", {item("NAME", &Association::name)}),
       record<Association>("ENASSOC", {item("NAME", &Association::name)}),
+  };
+  // clang-format off
+  area.sets = {
+      {"DFDSETS",  SYSTEM,        "DFDSET",   Sorted,       {"DFDNAME"},          Automatic},
+      {"DDPNAMES", {"DFDSET"},    "DDPRNAME", Sorted,       {"DFDPNAME"},         Automatic},
+      {"DFDPROCS", {"DFDSET"},    "DFDPROC",  Sorted,       {"DDPREF"},           Automatic},
+      {"DFDNPR",   {"DDPRNAME"},  "DFDPROC",  Last,         {},                   Manual},
+      {"DSTORES",  {"DFDSET"},    "DATASTOR", Sorted,       {"DATASREF"},         Automatic},
+      {"DASNAMES", {"DFDSET"},    "DATASTOR", Sorted,       {"DASNAME"},          Automatic},
+      {"SOURCES",  SYSTEM,        "EXSOURCE", Sorted,       {"EXNAME"},           Automatic},
+      {"FLOWS",    {"DFDSET"},    "IOFLOW",   Sorted,       {"NAME"},             Automatic},
+      {"FLOWREFS", SYSTEM,        "IOFLOW",   Sorted,       {"IOREF"},            Automatic},
+      {"DFINSTS",  {"IOFLOW"},    "FLOWINST", First,        {},                   Automatic},
+      {"FLOWON",   {"DFDPROC"},   "FLOWINST", Last,         {},                   Automatic},
+      {"FLOWFROM", flowEnds,      "FLOWINST", Last,         {},                   Automatic},
+      {"FLOWTO",   flowEnds,      "FLOWINST", Last,         {},                   Automatic},
+      {"PREVENTS", {"DFDPROC"},   "EVASSOC",  Last,         {},                   Manual},
+      {"DFNXREF",  {"DFDPROC"},   "FNASSOC",  Last,         {},                   Manual},
+      {"DSENXRF",  {"DATASTOR"},  "ENASSOC",  Last,         {},                   Manual},
+  };
+  // clang-format on
+  return area;
+}
 
-      // Physical schemas
+SchemaDefinition pdsArea() {
+  const Types schemaObjects(SCHEMA_OBJECTS.begin(), SCHEMA_OBJECTS.end());
+  SchemaDefinition area;
+  area.records = {
       record<PDSCHEMA>("PDSCHEMA",
                        {item("PDSCNAME", &PDSCHEMA::PDSCNAME), item("CODE", &PDSCHEMA::code),
                         item("CREATED", &PDSCHEMA::created)}),
@@ -95,8 +181,34 @@ std::vector<RecordDefinition> recordTypes() {
       record<PDEXTEN>("PDEXTEN",
                       {item("KEYWORD", &PDEXTEN::keyword), item("PDXVALUE", &PDEXTEN::PDXVALUE)}),
       record<PDKUSAGE>("PDKUSAGE", {item("RESERVED", &PDKUSAGE::reserved)}),
+  };
+  // clang-format off
+  area.sets = {
+      {"PDSNAMES", SYSTEM,        "PDSCHEMA", Sorted,       {"PDSCNAME"},         Automatic},
+      {"PDRECS",   {"PDSCHEMA"},  "PDRECTAB", Sorted,       {"PDRNAME"},          Automatic},
+      {"PDSETS",   {"PDSCHEMA"},  "PDSETIDX", Sorted,       {"PDSNAME"},          Automatic},
+      {"PDARES",   {"PDSCHEMA"},  "PDFLAREA", Sorted,       {"PDFNAME"},          Manual},
+      {"PDRREFS",  SYSTEM,        "PDRECTAB", Sorted,       {"PDRREF"},           Automatic},
+      {"PDSREFS",  SYSTEM,        "PDSETIDX", Sorted,       {"PDSREF"},           Automatic},
+      {"PDFREFS",  SYSTEM,        "PDFLAREA", Sorted,       {"PDFREF"},           Automatic},
+      {"PDGREFS",  SYSTEM,        "PDGROUP",  Sorted,       {"PDGREF"},           Automatic},
+      {"PDGROUPS", {"PDRECTAB"},  "PDGROUP",  AfterCurrent, {},                   Automatic},
+      {"PDGNAMES", {"PDRECTAB"},  "PDGROUP",  Sorted,       {"PDGNAME"},          Automatic},
+      {"PDRFROM",  {"PDRECTAB"},  "PDSETIDX", Last,         {},                   Manual},
+      {"PDRTO",    {"PDRECTAB"},  "PDSETIDX", Last,         {},                   Manual},
+      {"PDAREC",   {"PDFLAREA"},  "PDRECTAB", Last,         {},                   Manual},
+      {"PDASET",   {"PDFLAREA"},  "PDSETIDX", Last,         {},                   Manual},
+      {"PDEXTENS", schemaObjects, "PDEXTEN",  Sorted,       {"KEYWORD"},          Automatic},
+      {"PDSK",     {"PDSETIDX"},  "PDKUSAGE", Last,         {},                   Automatic},
+      {"PDGK",     {"PDGROUP"},   "PDKUSAGE", Last,         {},                   Automatic},
+  };
+  // clang-format on
+  return area;
+}
 
-      // Relations
+SchemaDefinition relationsArea() {
+  SchemaDefinition area;
+  area.records = {
       record<RELATION>(
           "RELATION", {item("RLNSET", &RELATION::RLNSET), item("RLNAME", &RELATION::RLNAME),
                        item("RLREF", &RELATION::RLREF), item("RLSTATE", &RELATION::RLSTATE),
@@ -107,76 +219,10 @@ std::vector<RecordDefinition> recordTypes() {
                           item("KEY_FLAG", &RFE::keyFlags), item("GROUP", &RFE::groups),
                           item("OPTIONAL", &RFE::optionalFlags), item("MARK", &RFE::marks)}),
   };
-}
-
-std::vector<SetDefinition> sets() {
-  using enum SetOrder;
-  using enum Joining;
-  const std::vector<std::string> system;
-  const std::vector<std::string> flowEnds = {"DFDPROC", "DATASTOR", "EXSOURCE"};
-  const std::vector<std::string> schemaObjects = {"PDRECTAB", "PDFLAREA", "PDSETIDX", "PDGROUP"};
-  std::vector<std::string> described = {"ENTITY", "RELSHIP", "DITEM", "DDPRNAME"};
-  described.insert(described.end(), schemaObjects.begin(), schemaObjects.end());
-
   // clang-format off
-  return {
-      // name      owners         member      order         key                   joining
-      {"V0300",    system,        "SYSPARAM", Sorted,       {"SYSKEY"},           Automatic},
-      {"DESCRIPS", described,     "DESCLINE", Last,         {},                   Manual},
-
-      {"LDSDIAGS", system,        "LDSDIAG",  Sorted,       {"LDNAME"},           Automatic},
-      {"ENTITIES", {"LDSDIAG"},   "ENTITY",   Sorted,       {"ENNAME"},           Automatic},
-      {"ENTREFS",  system,        "ENTITY",   Sorted,       {"ENREF"},            Automatic},
-      {"RELNAMES", {"LDSDIAG"},   "RELSHIP",  Sorted,       {"RENAME"},           Automatic},
-      {"RELREFS",  system,        "RELSHIP",  Sorted,       {"REREF"},            Automatic},
-      {"RELFROM",  {"ENTITY"},    "RELSHIP",  Last,         {},                   Automatic},
-      {"RELTO",    {"ENTITY"},    "RELSHIP",  Last,         {},                   Automatic},
-      {"EDIORDER", {"ENTITY"},    "EDIXR",    AfterCurrent, {},                   Automatic},
-      {"EDINUM",   {"ENTITY"},    "EDIXR",    Sorted,       {"EDREF"},            Automatic},
-      {"EDISYN",   {"DSYNONYM"},  "EDIXR",    Last,         {},                   Automatic},
-
-      {"DIREFS",   system,        "DITEM",    Sorted,       {"DIREF"},            Automatic},
-      {"DSNAMES",  system,        "DSYNONYM", Sorted,       {"DSNAME"},           Automatic},
-      {"DSLINKS",  {"DITEM"},     "DSYNONYM", Last,         {},                   Manual},
-      {"ACDITEMS", {"DSYNONYM"},  "DSYNONYM", Last,         {},                   ManyOwners},
-
-      {"DFDSETS",  system,        "DFDSET",   Sorted,       {"DFDNAME"},          Automatic},
-      {"DDPNAMES", {"DFDSET"},    "DDPRNAME", Sorted,       {"DFDPNAME"},         Automatic},
-      {"DFDPROCS", {"DFDSET"},    "DFDPROC",  Sorted,       {"DDPREF"},           Automatic},
-      {"DFDNPR",   {"DDPRNAME"},  "DFDPROC",  Last,         {},                   Manual},
-      {"DSTORES",  {"DFDSET"},    "DATASTOR", Sorted,       {"DATASREF"},         Automatic},
-      {"DASNAMES", {"DFDSET"},    "DATASTOR", Sorted,       {"DASNAME"},          Automatic},
-      {"SOURCES",  system,        "EXSOURCE", Sorted,       {"EXNAME"},           Automatic},
-      {"FLOWS",    {"DFDSET"},    "IOFLOW",   Sorted,       {"NAME"},             Automatic},
-      {"FLOWREFS", system,        "IOFLOW",   Sorted,       {"IOREF"},            Automatic},
-      {"DFINSTS",  {"IOFLOW"},    "FLOWINST", First,        {},                   Automatic},
-      {"FLOWON",   {"DFDPROC"},   "FLOWINST", Last,         {},                   Automatic},
-      {"FLOWFROM", flowEnds,      "FLOWINST", Last,         {},                   Automatic},
-      {"FLOWTO",   flowEnds,      "FLOWINST", Last,         {},                   Automatic},
-      {"PREVENTS", {"DFDPROC"},   "EVASSOC",  Last,         {},                   Manual},
-      {"DFNXREF",  {"DFDPROC"},   "FNASSOC",  Last,         {},                   Manual},
-      {"DSENXRF",  {"DATASTOR"},  "ENASSOC",  Last,         {},                   Manual},
-
-      {"PDSNAMES", system,        "PDSCHEMA", Sorted,       {"PDSCNAME"},         Automatic},
-      {"PDRECS",   {"PDSCHEMA"},  "PDRECTAB", Sorted,       {"PDRNAME"},          Automatic},
-      {"PDSETS",   {"PDSCHEMA"},  "PDSETIDX", Sorted,       {"PDSNAME"},          Automatic},
-      {"PDARES",   {"PDSCHEMA"},  "PDFLAREA", Sorted,       {"PDFNAME"},          Manual},
-      {"PDRREFS",  system,        "PDRECTAB", Sorted,       {"PDRREF"},           Automatic},
-      {"PDSREFS",  system,        "PDSETIDX", Sorted,       {"PDSREF"},           Automatic},
-      {"PDFREFS",  system,        "PDFLAREA", Sorted,       {"PDFREF"},           Automatic},
-      {"PDGREFS",  system,        "PDGROUP",  Sorted,       {"PDGREF"},           Automatic},
-      {"PDGROUPS", {"PDRECTAB"},  "PDGROUP",  AfterCurrent, {},                   Automatic},
-      {"PDGNAMES", {"PDRECTAB"},  "PDGROUP",  Sorted,       {"PDGNAME"},          Automatic},
-      {"PDRFROM",  {"PDRECTAB"},  "PDSETIDX", Last,         {},                   Manual},
-      {"PDRTO",    {"PDRECTAB"},  "PDSETIDX", Last,         {},                   Manual},
-      {"PDAREC",   {"PDFLAREA"},  "PDRECTAB", Last,         {},                   Manual},
-      {"PDASET",   {"PDFLAREA"},  "PDSETIDX", Last,         {},                   Manual},
-      {"PDEXTENS", schemaObjects, "PDEXTEN",  Sorted,       {"KEYWORD"},          Automatic},
-      {"PDSK",     {"PDSETIDX"},  "PDKUSAGE", Last,         {},                   Automatic},
-      {"PDGK",     {"PDGROUP"},   "PDKUSAGE", Last,         {},                   Automatic},
-
-      {"RLNTYPE",  system,        "RELATION", Sorted,       {"RLNSET", "RLNAME"}, Automatic},
-      {"RLNREFS",  system,        "RELATION", Sorted,       {"RLREF"},            Automatic},
+  area.sets = {
+      {"RLNTYPE",  SYSTEM,        "RELATION", Sorted,       {"RLNSET", "RLNAME"}, Automatic},
+      {"RLNREFS",  SYSTEM,        "RELATION", Sorted,       {"RLREF"},            Automatic},
       {"RLNFROM",  {"RELATION"},  "RELATION", Last,         {},                   ManyOwners},
       {"RLNTO",    {"RELATION"},  "RELATION", Last,         {},                   ManyOwners},
       {"RAWSYN",   {"DSYNONYM"},  "RELATION", Last,         {},                   ManyOwners},
@@ -184,12 +230,24 @@ std::vector<SetDefinition> sets() {
       {"RFEORDER", {"RELATION"},  "RFE",      AfterCurrent, {},                   Automatic},
   };
   // clang-format on
+  return area;
+}
+
+// A record's id holds the place of its type in this order, so a new order needs a new version.
+SchemaDefinition wholeSchema() {
+  SchemaDefinition schema = {.version = 1};
+  for (const SchemaDefinition& area :
+       {systemArea(), ldsArea(), inventoryArea(), dfdArea(), pdsArea(), relationsArea()}) {
+    std::ranges::copy(area.records, std::back_inserter(schema.records));
+    std::ranges::copy(area.sets, std::back_inserter(schema.sets));
+  }
+  return schema;
 }
 
 }  // namespace
 
 const SchemaDefinition& repositorySchema() {
-  static const SchemaDefinition schema = {.version = 1, .records = recordTypes(), .sets = sets()};
+  static const SchemaDefinition schema = wholeSchema();
   return schema;
 }
 

@@ -155,6 +155,13 @@ TEST_F(DurabilityTest, AfterAFullDiskNothingMoreIsStored) {
   EXPECT_THAT(storedBoxes(), ElementsAre("KEPT"));
 }
 
+TEST_F(DurabilityTest, CanBeReadOnAFullDiskEvenAfterACrash) {
+  EXPECT_EXIT((open(), addBox(db, "KEPT"), db.commit(), raise(SIGKILL)),
+              testing::KilledBySignal(SIGKILL), "");
+  EXPECT_THAT((DiskLimit(100), storedBoxes()), ElementsAre("KEPT"));
+  EXPECT_THAT(storedBoxes(), ElementsAre("KEPT"));
+}
+
 TEST_F(DurabilityTest, ACommitThatFailsIsFatalOnce) {
   open();
   addBox(db, "LOST");

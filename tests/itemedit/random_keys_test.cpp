@@ -48,7 +48,9 @@ TEST_P(RandomKeysTest, NeverStopTheProgramOrBreakTheInventory) {
     }
     ASSERT_THAT(brokenRules(), IsEmpty()) << "round " << round;
     const std::string before = std::exchange(last, exported());
-    if (last != before) ++changes;
+    if (last == before) continue;
+    ++changes;
+    ASSERT_EQ(reimportFault(), "") << "round " << round;
   }
   EXPECT_EQ(strayDescriptionLines(), 0);
   EXPECT_GE(changes, 3) << "The keys no longer reach the actions.";

@@ -135,6 +135,7 @@ TEST_F(RandomTest, AnyKeysLeaveEveryFunctionRunningAndTheRepositorySound) {
     }
     ASSERT_THAT(brokenRules(), IsEmpty()) << "round " << round;
   }
+  EXPECT_EQ(reimportFault(), "");
 }
 
 }  // namespace

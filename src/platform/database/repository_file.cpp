@@ -53,6 +53,17 @@ std::string uriOf(const fs::path& file, bool writable) {
   return frozen ? uri + "?immutable=1" : uri;
 }
 
+// The log's index is a file, which the first to open the repository has to make.
+bool lacksRoomForLogIndex(const fs::path& file) {
+  Connection probe(uriOf(file, false), SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI);
+  try {
+    if (probe.failure() == DB_STATUS_OK) probe.number("PRAGMA user_version");
+    return false;
+  } catch (const Failure& failure) {
+    return failure.status == DB_STATUS_FULL;
+  }
+}
+
 std::optional<WriterLock> lockIf(bool writable, const fs::path& file) {
   if (isMissing(file)) throw Unavailable(file, "does not exist; run talmerion here to make one");
   return writable ? std::optional<WriterLock>(std::in_place, file) : std::nullopt;
@@ -117,6 +128,10 @@ RepositoryFile::RepositoryFile(const Catalog& catalog, const fs::path& file, boo
   try {
     if (connection_.failure() != DB_STATUS_OK) throw Failure{connection_.failure()};
     if (writable && connection_.isWriteProtected()) throw Unavailable(file, "is write-protected");
+    // A full disk must not lock the work in. Whoever has the file alone keeps the index in memory.
+    if (!writable && lacksRoomForLogIndex(file)) {
+      connection_.execute("PRAGMA locking_mode = EXCLUSIVE");
+    }
     checkMarks(catalog, file);
     connection_.execute(
         "PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -4096;"
