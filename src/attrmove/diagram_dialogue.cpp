@@ -114,6 +114,7 @@ void DiagramDialogue::ATTR_TRANSFER_ALL() {
 }
 
 void DiagramDialogue::transferToNamesakes(ExceptionReport& report) {
+  screen_.show(ScreenMsg::ClearPromptAndLegend);
   screen_.show(ScreenMsg::Working);
   enterDiagram(db_, context_.source);
   do {

@@ -16,6 +16,7 @@ void PairDialogue::ATTR_TRANSFER_INTERACTIVE() {
     const int exceptionsBefore = report_.count();
     const bool isPaired = chooseDestination();
     if (isPaired) {
+      screen_.show(ScreenMsg::ClearPromptAndLegend);
       EntityTransfer(library_, context_, report_).ATTR_TRANSFER_ENTITY();
       report_.pause();
     }

@@ -20,6 +20,8 @@ constexpr EntitySpacing DESCRIPTION_SPACING{.endsAfterRule = 3,
                                             .endsAfterDescriptionHead = 1,
                                             .linesForDescriptionLine = 2};
 
+constexpr int LINES_FOR_LISTED_NAME = 4;
+
 void printEntities(ReportRun& run, const REPORT_CHOICE& choice, const EntityBlocks& blocks,
                    const EntitySpacing& spacing) {
   EntityPages pages(run, blocks, spacing);
@@ -48,7 +50,13 @@ std::optional<EntityBlocks> SUM_CHOOSE_OPTIONS(ReportRun& run) {
         itemTexts.on = false;
         run.show(items.on ? itemTexts.unticked : ScreenMsg::FourthBoxUnavailable);
         break;
-      case 'D': items.on ? itemTexts.toggle(run) : run.library.screen.DS_BELL(); break;
+      case 'D':
+        if (items.on) {
+          itemTexts.toggle(run);
+        } else {
+          run.library.screen.DS_BELL();
+        }
+        break;
       case Key::End: return EntityBlocks{description.on, relationships.on, items.on, itemTexts.on};
       default: return std::nullopt;
     }
@@ -68,7 +76,7 @@ void listEntities(ReportRun& run, const REPORT_CHOICE& choice) {
   SUM_LIST_HEADER(run.frame, diagram);
   run.forEachChosen(OBJECT_KIND::Entity, choice, [&] {
     const ENTITY entity = required(run.db.DML_GET_RUN_UNIT<ENTITY>());
-    if (run.printer.LP_NEED_LINES(4)) SUM_LIST_HEADER(run.frame, diagram);
+    if (run.printer.LP_NEED_LINES(LINES_FOR_LISTED_NAME)) SUM_LIST_HEADER(run.frame, diagram);
     run.frame.value(VALUE_COLUMN, entity.ENNAME);
     run.frame.value(REF_COLUMN, entity.ENREF);
     run.frame.endLines();
@@ -82,8 +90,8 @@ void SUM_RUN(Session& session) {
     if (!choice) continue;
     const bool namesOnly = !blocks->description && !blocks->relationships && !blocks->items;
     const std::optional<KEY_CODE> afterCancelling = run.frame.run([&] {
-      namesOnly ? listEntities(run, *choice)
-                : printEntities(run, *choice, *blocks, SUMMARY_SPACING);
+      if (namesOnly) return listEntities(run, *choice);
+      printEntities(run, *choice, *blocks, SUMMARY_SPACING);
     });
     if (afterCancelling == Key::Esc) return;
   }

@@ -3,6 +3,13 @@
 #include "base/text.h"
 
 namespace talmerion::reports {
+namespace {
+
+constexpr int CONTINUATION_LABEL_COLUMN = 74;
+constexpr int CONTINUATION_COLUMN = 79;
+constexpr int CONTINUATION_WIDTH = 2;
+
+}  // namespace
 
 void printDiagramHeading(ReportFrame& frame, std::string_view diagram) {
   frame.REPORT_HEADING();
@@ -23,8 +30,9 @@ void printNamed(ReportFrame& frame, std::string_view label, std::string_view nam
 
 void ObjectLine::print(ReportFrame& frame, std::string_view label, int refLabelColumn) {
   printNamed(frame, label, name, reference, refLabelColumn);
-  frame.label(74, "Con");
-  if (continuation > 0) frame.value(79, rightAligned(continuation, 2));
+  frame.label(CONTINUATION_LABEL_COLUMN, "Con");
+  if (continuation > 0)
+    frame.value(CONTINUATION_COLUMN, rightAligned(continuation, CONTINUATION_WIDTH));
   ++continuation;
 }
 

@@ -15,6 +15,12 @@ constexpr int LINES_FOR_NAME = 10;
 constexpr int LINES_FOR_USE = 6;
 constexpr int NAME_WIDTH = 31;
 
+// The name's heading.
+constexpr int NAME_REF_LABEL_COLUMN = 55;
+constexpr int NAME_REF_COLUMN = 60;
+constexpr int NAME_UNDERLINE = 30;
+constexpr int REF_UNDERLINE = 5;
+
 // The columns of a row: who uses the name, and as what.
 constexpr int USER_COLUMN = 5;
 constexpr int USER_REF_COLUMN = 36;
@@ -57,19 +63,21 @@ class UsagePages {
   // Not over a report that is on the screen.
   void showProgress() {
     constexpr int ROW = 2;
+    constexpr int REFERENCE_COLUMN = 39;
+    constexpr int NAME_COLUMN = 45;
     if (run_.printer.isOnScreen()) return;
     Screen& screen = run_.library.screen;
     const Attribute attribute = run_.library.attribute(Slot::Banner);
-    screen.DS_WRITE_TEXT(ROW, 39, attribute, nameLine_.reference);
-    screen.DS_WRITE_TEXT(ROW, 45, attribute, leftAligned(nameLine_.name, NAME_WIDTH));
+    screen.DS_WRITE_TEXT(ROW, REFERENCE_COLUMN, attribute, nameLine_.reference);
+    screen.DS_WRITE_TEXT(ROW, NAME_COLUMN, attribute, leftAligned(nameLine_.name, NAME_WIDTH));
   }
 
   void PRINT_GH() {
     frame_.endLines();
-    nameLine_.print(frame_, "Data Item", 55);
+    nameLine_.print(frame_, "Data Item", NAME_REF_LABEL_COLUMN);
     frame_.endLines();
-    frame_.value(VALUE_COLUMN, repeated('-', 30));
-    frame_.underline(60, 5);
+    frame_.value(VALUE_COLUMN, repeated('-', NAME_UNDERLINE));
+    frame_.underline(NAME_REF_COLUMN, REF_UNDERLINE);
     frame_.endLines();
   }
 

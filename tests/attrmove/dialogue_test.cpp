@@ -1,3 +1,5 @@
+#include <random>
+
 #include "attrmove/attrmove_test.h"
 
 namespace talmerion::attrmove {
@@ -83,10 +85,11 @@ TEST_F(PairsTest, ExceptionsOnTheScreenAreReadBeforeTheNextList) {
   settings.printerOn = false;
   // clang-format off
   run("S: TX", fromOldToNew({
-      "Y", "CLIENT", Enter, "FULL", Enter, shows("Please check the printer"), Esc,
+      "Y", "CLIENT", Enter, "FULL", Enter,
+      shows("Please check the printer"), hides("Transfer now"), hides("1Help"), Esc,
       showsAt(13, 4, "Data item A"), showsAt(18, 4, "Data item B"), hides("Working"), Enter,
       shows(ScreenMsg::TransferTitle), shows(Prompt::SourceEntity), hides("Data item"),
-      F1, showsHelp(Prompt::SourceEntity), Esc,
+      shows("1Help"), F1, showsHelp(Prompt::SourceEntity), Esc,
       "CLIENT", Enter, "BUYER", Enter, shows(ScreenMsg::TransferredWhole),
       "CLIENT", Enter, "KEYED", Enter,
       shows("Page     2"), showsAt(12, 4, "Destination Entity  KEYED"), hides("BARE"), Enter,
@@ -99,10 +102,30 @@ TEST_F(PairsTest, ProgressLeavesAReportOnTheScreenAlone) {
   settings.printerOn = false;
   // clang-format off
   run("S: TX", fromOldToNew({
-      "N", Esc, showsAt(11, 24, "BARE"), showsAt(15, 24, "CLIENT"), showsAt(1, 48, "      "), Enter,
+      "N", hides("Pair them"), hides("1Help"), Esc,
+      showsAt(11, 24, "BARE"), showsAt(15, 24, "CLIENT"), showsAt(1, 48, "      "), Enter,
       shows(Prompt::SourceDiagram), showsAt(6, 9, "OTHER"), shows(ScreenMsg::TransferredInPart),
-      Esc}));
+      shows("1Help"), Esc}));
   // clang-format on
+}
+
+TEST_F(AttrMoveTest, RandomKeysBreakNoRuleOfTheRepository) {
+  useSample();
+  settings.printerOn = false;
+  const std::vector<KEY_CODE> keys{Enter, Enter, Enter, Enter, Enter, Esc,      Up,
+                                   Down,  Down,  Down,  PgDn,  F1,    F2,       AltF5,
+                                   'Y',   'N',   'S',   '1',   '4',   Backspace};
+  std::mt19937 random(1);
+  for (int round = 0; round < 20; ++round) {
+    Script script{"SALES", Enter, "BUYING", Enter};
+    for (int count = 0; count < 150; ++count) script.emplace_back(keys[random() % keys.size()]);
+    try {
+      EXPECT_EQ(play(TRANSACTION, "S: TX", script), "") << "round " << round;
+    } catch (const EndOfInput&) {
+      // The keys ran out, which is a hang-up at that point.
+    }
+    ASSERT_THAT(screenText(console.display()), testing::Not(HasSubstr("FATAL"))) << round;
+  }
 }
 
 }  // namespace

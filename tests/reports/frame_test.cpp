@@ -107,6 +107,8 @@ TEST_F(ReportTest, GoesToTheScreenTwentyLinesAtATime) {
                     hides("OUTPUT REDIRECTED"), shows(Prompt::DiagramOfRelationships), Esc});
   // The name in progress is not written over the first line.
   print(USAGEPRINT, {End, "TOWN", Enter, End, Esc, showsAt(2, 0, repeated('-', 80)), Enter});
+  // Nor does "Printing..." stay under it when the printer fails on its opening codes.
+  print(DIAGPRINT, {Esc, shows("SALES"), hides("Printing"), Enter}, "S: NONE");
   EXPECT_THAT(printouts(), IsEmpty());
 }
 

@@ -61,10 +61,12 @@ TEST_F(PrinterTest, WithoutAProfileTheBuiltInPrinterPrintsAndEscCancels) {
 TEST_F(PrinterTest, APrinterThatIsNotReadyOffersTheScreen) {
   startWith("PI\nNT\n");
   screen.DS_WRITE_TEXT(5, 0, 7, "the form");
+  screen.DS_WRITE_TEXT(LAST_ROW, 0, 7, "its legend");
   files.leaveRoomFor(0);
   directory.write("printouts", "not a directory");
   console.play({shows("Please check the printer"), Enter, Esc, showsAt(21, 0, "line 20"),
-                showsAt(2, 77, "ab►"), Esc, showsAt(2, 0, "line 21"), hides("line 20"), Enter});
+                showsAt(2, 77, "ab►"), Esc, showsAt(2, 0, "line 21"), hides("line 20"),
+                hides("its legend"), Enter});
   for (int line = 1; line <= 21; ++line) {
     printer.LP_PUT_TEXT("line " + std::to_string(line));
     printer.LP_PUT_TEXT_AT(78, "abcd", {});
@@ -73,6 +75,7 @@ TEST_F(PrinterTest, APrinterThatIsNotReadyOffersTheScreen) {
   EXPECT_TRUE(printer.LP_CHECK_CANCEL());
   printer.LP_END_REPORT();
   EXPECT_EQ(row(5), "the form");
+  EXPECT_EQ(row(LAST_ROW), "its legend");
 }
 
 }  // namespace
