@@ -202,9 +202,9 @@ class Database {
     }
   }
 
-  DbStatus readRecord(Role role, Name set, const std::type_info& layout, void* record);
-  DbStatus writeRecord(Role role, Name set, const std::type_info& layout, const void* record);
-  DbStatus createRecord(Name type, const std::type_info& layout, const void* record);
+  DbStatus readRecord(Role role, Name set, const std::type_info& layout, void* bytes);
+  DbStatus writeRecord(Role role, Name set, const std::type_info& layout, const void* bytes);
+  DbStatus createRecord(Name type, const std::type_info& layout, const void* bytes);
   DbResult<std::string_view> readText(Role role, Name names);  // valid until the next command
   DbResult<std::int16_t> readNumber(Role role, Name names);
 

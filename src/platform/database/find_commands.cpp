@@ -155,10 +155,10 @@ DbStatus Database::DML_FIND_NEXT_EQUAL(Name itemOfSet, ItemValue value) {
   return findEqual(session_, itemOfSet, value, From::CurrentMember, Direction::Forward);
 }
 
-DbStatus Database::DML_FIND_CURRENT(Name name) {
+DbStatus Database::DML_FIND_CURRENT(Name set) {
   return run(session_, [&](Session& session) {
-    const SetType& set = session.set(name);
-    return session.arriveAtMember(set, session.current(set).member);
+    const SetType& type = session.set(set);
+    return session.arriveAtMember(type, session.current(type).member);
   });
 }
 
@@ -198,20 +198,20 @@ DbStatus Database::DML_MEMBER_FROM_SLOT(Name set, CURRENCY_SLOT slot) {
   return chooseFromSlot(session_, chooseMember, set, slot);
 }
 
-DbStatus Database::DML_FIND_FIRST_OWNER(Name name) {
+DbStatus Database::DML_FIND_FIRST_OWNER(Name set) {
   return run(session_, [&](Session& session) {
-    const SetType& set = session.set(name);
-    return session.arriveAtOwner(set,
-                                 session.links(set).ownerAfter(session.member(set), NO_RECORD));
+    const SetType& type = session.set(set);
+    return session.arriveAtOwner(type,
+                                 session.links(type).ownerAfter(session.member(type), NO_RECORD));
   });
 }
 
-DbStatus Database::DML_FIND_NEXT_OWNER(Name name) {
+DbStatus Database::DML_FIND_NEXT_OWNER(Name set) {
   return run(session_, [&](Session& session) {
-    const SetType& set = session.set(name);
+    const SetType& type = session.set(set);
     const RecordId next =
-        session.links(set).ownerAfter(session.member(set), session.current(set).owner);
-    return next == NO_RECORD ? DB_STATUS_NOT_FOUND : session.arriveAtOwner(set, next);
+        session.links(type).ownerAfter(session.member(type), session.current(type).owner);
+    return next == NO_RECORD ? DB_STATUS_NOT_FOUND : session.arriveAtOwner(type, next);
   });
 }
 

@@ -107,72 +107,73 @@ DbStatus Database::DML_PUT_OWNER_ITEM(Name itemOfSet, ItemValue value) {
   return writeItem(session_, Role::Owner, itemOfSet, value);
 }
 
-DbResult<int> Database::DML_COUNT_MEMBERS(Name name) {
+DbResult<int> Database::DML_COUNT_MEMBERS(Name set) {
   return run(session_, [&](Session& session) -> DbResult<int> {
-    const SetType& set = session.set(name);
-    return {DB_STATUS_OK, session.links(set).count(session.owner(set))};
+    const SetType& type = session.set(set);
+    return {DB_STATUS_OK, session.links(type).count(session.owner(type))};
   });
 }
 
-DbResult<std::string> Database::DML_GET_OWNER_TYPE(Name name) {
+DbResult<std::string> Database::DML_GET_OWNER_TYPE(Name set) {
   return run(session_, [&](Session& session) -> DbResult<std::string> {
-    const SetType& set = session.set(name);
-    const std::string type = set.isSystem() ? "SYSTEM" : catalog_->typeOf(session.owner(set)).name;
-    return {DB_STATUS_OK, leftAligned(type, TYPE_NAME_WIDTH)};
+    const SetType& type = session.set(set);
+    const std::string owner =
+        type.isSystem() ? "SYSTEM" : catalog_->typeOf(session.owner(type)).name;
+    return {DB_STATUS_OK, leftAligned(owner, TYPE_NAME_WIDTH)};
   });
 }
 
-DbStatus Database::DML_CONNECT(Name name) {
+DbStatus Database::DML_CONNECT(Name set) {
   return run(session_, [&](Session& session) {
-    const SetType& set = session.set(name);
-    const SetCurrency link{session.owner(set), session.runUnit()};
-    session.checkMember(set, link.member);
-    session.connect(set, link.owner, link.member);
+    const SetType& type = session.set(set);
+    const SetCurrency link{session.owner(type), session.runUnit()};
+    session.checkMember(type, link.member);
+    session.connect(type, link.owner, link.member);
     return DB_STATUS_OK;
   });
 }
 
-DbStatus Database::DML_CONNECT_TO_RUN_UNIT(Name name) {
+DbStatus Database::DML_CONNECT_TO_RUN_UNIT(Name set) {
   return run(session_, [&](Session& session) {
-    const SetType& set = session.set(name);
-    const SetCurrency link{session.runUnit(), session.member(set)};
-    session.checkOwner(set, link.owner);
-    session.connect(set, link.owner, link.member);
+    const SetType& type = session.set(set);
+    const SetCurrency link{session.runUnit(), session.member(type)};
+    session.checkOwner(type, link.owner);
+    session.connect(type, link.owner, link.member);
     return DB_STATUS_OK;
   });
 }
 
-DbStatus Database::DML_DISCONNECT(Name name) {
+DbStatus Database::DML_DISCONNECT(Name set) {
   return run(session_, [&](Session& session) {
-    const SetType& set = session.set(name);
-    const auto [owner, member] = currentLink(session, set);
-    const RecordId next = session.links(set).step(owner, member, Direction::Forward);
-    session.disconnect(set, owner, member);
-    return session.arriveAtMember(set, next);
+    const SetType& type = session.set(set);
+    const auto [owner, member] = currentLink(session, type);
+    const RecordId next = session.links(type).step(owner, member, Direction::Forward);
+    session.disconnect(type, owner, member);
+    return session.arriveAtMember(type, next);
   });
 }
 
-DbStatus Database::DML_DISCONNECT_MEMBER(Name name) {
+DbStatus Database::DML_DISCONNECT_MEMBER(Name set) {
   return run(session_, [&](Session& session) {
-    const SetType& set = session.set(name);
-    const auto [owner, member] = currentLink(session, set);
-    const RecordId next = session.links(set).ownerAfter(member, owner);
-    session.disconnect(set, owner, member);
-    return session.arriveAtOwner(set, next);
+    const SetType& type = session.set(set);
+    const auto [owner, member] = currentLink(session, type);
+    const RecordId next = session.links(type).ownerAfter(member, owner);
+    session.disconnect(type, owner, member);
+    return session.arriveAtOwner(type, next);
   });
 }
 
-DbStatus Database::DML_DELETE_MEMBER(Name name) {
+DbStatus Database::DML_DELETE_MEMBER(Name set) {
   return run(session_, [&](Session& session) {
-    const SetType& set = session.set(name);
-    const RecordId member = session.member(set);
-    const RecordId owner = session.current(set).owner;
+    const SetType& type = session.set(set);
+    const RecordId member = session.member(type);
+    const RecordId owner = session.current(type).owner;
     // A record that is its own owner takes the whole occurrence with it.
-    SetLinks& links = session.links(set);
+    SetLinks& links = session.links(type);
     const bool goesOn = owner != member && links.holds(owner, member);
     const RecordId next = goesOn ? links.step(owner, member, Direction::Forward) : NO_RECORD;
     session.erase(member);
-    return session.arriveAtMember(set, next);
+    return session.arriveAtMember(type, next);
   });
 }
 
