@@ -99,14 +99,14 @@ class Project {
   fs::path saved_;
 };
 
-// SQLite as it comes, set to keep and sync its pages as the repository does.
+// SQLite as it comes, set to keep and sync its pages as the repository does in a unit of work.
 class Bare {
  public:
   using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
   explicit Bare(const fs::path& file) {
     sqlite3_open_v2(file.c_str(), &handle_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    execute("PRAGMA synchronous = FULL; PRAGMA cache_size = -4096");
+    execute("PRAGMA synchronous = FULL; PRAGMA cache_size = -32768");
   }
   ~Bare() { sqlite3_close(handle_); }
   Bare(const Bare&) = delete;
@@ -205,8 +205,8 @@ struct Round {
 
 double medianOf(const std::vector<Round>& rounds,
                 const std::function<double(const Round&)>& figure) {
-  std::vector<double> figures;
-  for (const Round& round : rounds) figures.push_back(figure(round));
+  std::vector<double> figures(rounds.size());
+  std::ranges::transform(rounds, figures.begin(), figure);
   std::ranges::sort(figures);
   return figures[figures.size() / 2];
 }

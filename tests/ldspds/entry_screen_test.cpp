@@ -7,6 +7,7 @@ namespace talmerion::ldspds {
 namespace {
 
 using namespace Key;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -45,6 +46,20 @@ TEST_F(SchemaBuildTest, OffersTheLastLdsAndListsTheOthers) {
   run("S: TX", {Enter, F2, Enter, showsAt(5, 40, "ORDERED "), "b", Enter, "x", F2, ShiftTab, F9});
   EXPECT_EQ(schemas(), "schema ORDERED 07/05/1990\nschema ORDEREDB 07/05/1990\n");
   EXPECT_EQ(CO_GETDEFAULT(*openRepository(), "ADLDS"), "MY_SALES_SYSTEM");
+}
+
+TEST_F(SchemaBuildTest, ShowsEachPhaseUntilTheNextBegins) {
+  importShop(R"({"name": "A"})");
+  std::vector<std::string> cleared;
+  console.watch([&cleared, before = std::string()](const Display& display) mutable {
+    const std::string now = rowText(display, MESSAGE_ROW);
+    if (now.empty() && !before.empty()) cleared.push_back(before);
+    before = now;
+  });
+  generateShop();
+  EXPECT_THAT(cleared, ElementsAre("Creating schema", "Creating records",
+                                   "Creating record elements, indexes, and sets",
+                                   "Creating areas and allocating records to areas"));
 }
 
 TEST_F(SchemaBuildTest, GeneratesTheSampleInATerminal) {

@@ -229,6 +229,22 @@ TEST_F(SchemaBuildTest, StoresARecordNearTheFirstOwnerWithFewestMembers) {
   EXPECT_THAT(printouts(), IsEmpty());
 }
 
+TEST_F(SchemaBuildTest, KeepsLongElementNamesApartAndWithinThirtyTwoCharacters) {
+  importShop(R"({"name": "E", "items": [
+                  {"name": "DATE_OF_THE_FIRST_DELIVER_MADE", "key": true, "group": 1},
+                  {"name": "B", "key": true, "group": 1},
+                  {"name": "DATE_OF_THE_FIRST_DELIVER_MADE", "key": true, "group": 2},
+                  {"name": "C", "key": true, "group": 2}]})");
+  generateShop();
+  const std::string text = " PIC=X(64) USE=DISPLAY\n";
+  EXPECT_THAT(schemas(), HasSubstr("  DATE-OF-THE-FIRST-DELIVER-CC-KK LEVL=02\n"
+                                   "  DATE-OF-THE-FIRST-DELIVER-MAD-CC LEVL=03\n"
+                                   "  DATE-OF-THE-FIRST-DELIVER-MADE LEVL=04" +
+                                   text + "  B LEVL=04" + text +
+                                   "  DATE-OF-THE-FIRST-DELIVE-0001-CC LEVL=03\n"
+                                   "  DATE-OF-THE-FIRST-DELIVER-M-0001 LEVL=04"));
+}
+
 TEST_F(SchemaBuildTest, MatchesEachUnitOnceForEachIndexAndByNameBeforeDataItem) {
   importShop(R"({"name": "SYSTEM_0001",
                  "items": [{"name": "DAY", "role": "FROM", "key": true}, {"name": "DAY", "role": "TO"},

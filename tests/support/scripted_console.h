@@ -62,6 +62,8 @@ class ScriptedConsole : public Console {
   void play(Script script);
   // Asks `source` for keys once the script is over.
   void playFrom(KeySource source) { source_ = std::move(source); }
+  // Shows `watcher` every change of the screen, also those made between two waits.
+  void watch(Step::Check watcher) { watcher_ = std::move(watcher); }
   void setTerminal(bool present) { hasTerminal_ = present; }
 
   bool finished() const { return steps_.empty(); }
@@ -71,7 +73,10 @@ class ScriptedConsole : public Console {
   const std::string& standardError() const { return standardError_; }
 
   bool hasTerminal() const override { return hasTerminal_; }
-  void show(const Display& display) override { display_ = display; }
+  void show(const Display& display) override {
+    display_ = display;
+    if (watcher_) watcher_(display);
+  }
   void bell() override { ++bells_; }
   std::optional<KeyEvent> pollEvent() override;
   KeyEvent awaitEvent() override;
@@ -82,6 +87,7 @@ class ScriptedConsole : public Console {
 
   std::deque<Step> steps_;
   KeySource source_;
+  Step::Check watcher_;
   bool hasTerminal_ = true;
   int bells_ = 0;
   Display display_;

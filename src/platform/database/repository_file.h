@@ -48,6 +48,10 @@ class RepositoryFile {
   // A number above all that this repository has handed out.
   std::int64_t nextSerial() { return ++serial_; }
 
+  // From now on keeps up to 32 MB of pages in memory, not 4. A large transaction otherwise writes
+  // its pages to the log and reads them back many times over.
+  void enlargeCache() { connection_.execute("PRAGMA cache_size = -32768"); }
+
   void commit();
   void rollBack();
 

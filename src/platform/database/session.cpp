@@ -155,6 +155,7 @@ void Session::commit() {
 void Session::beginUnit() {
   if (unitStarts_.empty()) {
     file_.commit();
+    file_.enlargeCache();
   } else {
     file_.connection().execute("SAVEPOINT unit");
   }
