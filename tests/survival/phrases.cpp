@@ -44,13 +44,15 @@ const std::map<std::string, Habits> HABITS = {
       {"Clear $diagram Enter Clear $relationship|$digit Enter", "F9", "F3|F4", "Enter Enter Enter",
        FILL, FILL, DESCRIBE, PICK}}},
     {"structedit C", {"Clear $diagram Enter Clear $entity Enter",
-      {"Clear $diagram Enter Clear $entity Enter", "Clear E Enter $item|$name PgDn F9 F9 F9 F9",
-       "Clear I Enter Clear $digit Enter $item|$name Enter $name|Enter F9",
-       "Clear A Enter Clear $digit Enter", "Clear D Enter Clear $digit Enter Y Enter",
-       "Clear K|R Enter Clear $digit Enter", "Clear C|C|U Enter Clear $digit Enter Clear $digit Enter",
-       "Esc F9", "F9", "F9", "F3|F4|F7|PgUp|PgDn", FILL, PICK}}},
+      {"Clear $entity Enter",
+       "E Enter $item|$name|$digit Enter $name|Enter F9 F9", "E Enter F2 Down F2|Down Enter|F9 F9 F9 F9",
+       "E Enter $item|$name Enter F7 Clear NUM Enter Clear $digit F9|F9|Esc F9 F9",
+       "I Enter Clear $digit Enter $item|$name F9 F9 F9", "A Enter Clear $digit Enter $name|F7 F9 F9",
+       "D Enter Clear $digit Enter Y Enter", "K F9", "K|R Enter Clear $digit F9",
+       "C|C|U Enter Clear 1|2|3|4|5 Enter Clear 3|4|5|6|7 Enter", "C Enter Clear 3|5 Enter Clear 4|6 Enter",
+       "Esc F9", "F9", "F3|F4|F7|PgUp|PgDn", FILL, PICK}}},
     {"attrmove", {"$diagram Enter $diagram Enter Y|Y|N",
-      {"$diagram Enter $diagram Enter Y|N", "$entity Enter $entity Enter", "Y|N", MARK, MARK, SEARCH}}},
+      {"$diagram Enter $diagram Enter Y|N", "$entity|$digit Enter $entity|$number Enter", "Y|N", MARK, MARK, SEARCH}}},
     {"flowload", {"",
       {"Up Up L Enter Clear $name Enter Clear $set Enter C|R Enter L|P Enter",
        "Up Up R Enter Clear $loaded Enter Clear $set Enter F9",
@@ -64,7 +66,7 @@ const std::map<std::string, Habits> HABITS = {
        "Clear A:|B:|C:|S: $set|$file|F2 Enter", "F3|F4", "F9", PICK}}}};
 
 const Habits REPORT_HABITS = {"",
-    {"$diagram Enter", "$entity|$relationship|$item Enter", "End", "End", "Y|N", "A|B|C|D|E|F|G|H",
+    {"$diagram Enter", "$entity|$relationship|$item|$number Enter", "End", "End", "Y|N", "A|B|C|D|E|F|G|H",
      "Enter Enter Enter Enter", MARK, MARK, SEARCH}};
 // clang-format on
 

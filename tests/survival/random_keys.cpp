@@ -11,6 +11,7 @@
 #include "reports/reports.h"
 #include "services/picture_names.h"
 #include "structedit/structedit.h"
+#include "survival/awkward_data.h"
 #include "survival/random_user.h"
 
 namespace talmerion::survival {
@@ -34,13 +35,17 @@ class Sitting {
  public:
   explicit Sitting(unsigned seed) : dice_(seed), onSample_(seed % 5 != 0) {
     if (onSample_) project_.useSample();
+    if (onSample_ && seed % 2 == 0) addAwkwardData(project_, dice_);
     // The user can write and delete on any drive, so the system directory is a copy.
     std::filesystem::copy(TALMERION_SYSTEM_DIR, system_.path());
     project_.settings.drives['S'] = system_.path();
     project_.settings.drives['A'] = diskette_.path();
     Machine machine(project_.console, project_.files, project_.settings);
     for (const menu::FunctionGroup& group : menu::workbenchFunctions(machine.dos())) {
-      functions_.insert(functions_.end(), group.functions.begin(), group.functions.end());
+      for (const menu::Function& function : group.functions) {
+        const bool hasMostScreens = function.program == "structedit" && function.argument == "C";
+        functions_.insert(functions_.end(), hasMostScreens ? 3 : 1, function);
+      }
     }
   }
 
@@ -67,7 +72,8 @@ class Sitting {
     const std::string before = project_.exported();
     RandomUser user(dice_,
                     Speller(project_, copiesFiles ? function.argument : PICTURE_EXTENSION, dice_),
-                    habitsFor(function.program, function.argument), dice_.below(LONGEST_VISIT));
+                    habitsFor(function.program, function.argument),
+                    dice_.below(copiesFiles ? LONGEST_VISIT / 2 : LONGEST_VISIT));
     project_.files.failChange(copiesFiles && dice_.oneIn(4) ? 1 + dice_.below(20) : 0);
 
     const std::string stop = stopOf(programNamed(function.program), tail, user);

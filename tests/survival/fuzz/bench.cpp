@@ -30,15 +30,20 @@ void require(bool holds, const std::string& complaint) {
   if (!holds) throw std::logic_error(complaint);
 }
 
-std::vector<std::string> filesIn(std::string_view input, int count) {
-  std::vector<std::string> files(1);
-  for (const char byte : input) {
-    if (byte == '\f' && std::ssize(files) < count) {
-      files.emplace_back();
+std::vector<std::string> piecesOf(std::string_view text, char separator) {
+  std::vector<std::string> pieces(1);
+  for (const char byte : text) {
+    if (byte == separator) {
+      pieces.emplace_back();
     } else {
-      files.back() += byte;
+      pieces.back() += byte;
     }
   }
+  return pieces;
+}
+
+std::vector<std::string> filesIn(std::string_view input, int count) {
+  std::vector<std::string> files = piecesOf(input, '\f');
   files.resize(count);
   return files;
 }

@@ -17,6 +17,8 @@ void tryInput(std::string_view input);
 
 void require(bool holds, const std::string& complaint);
 
+std::vector<std::string> piecesOf(std::string_view text, char separator);
+
 // The input as several files, which form feeds separate; the missing ones are empty.
 std::vector<std::string> filesIn(std::string_view input, int count);
 

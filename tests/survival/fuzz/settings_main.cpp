@@ -5,6 +5,7 @@
 #include "survival/fuzz/bench.h"
 
 void talmerion::fuzz::tryInput(std::string_view input) {
+  constexpr std::string_view PROFILE_LEADS_NOWHERE = "? Error: Cannot read ";
   Bench bench(sampleProject());
   const std::vector<std::string> files = filesIn(input, 2);
   bench.files.contents = {{"PARAMS.DAT", files[0]}};
@@ -13,6 +14,6 @@ void talmerion::fuzz::tryInput(std::string_view input) {
   for (const std::string& stop :
        {bench.run(reports::DESCPRINT, "S: TX", firstEntity),
         bench.run(flowload::TRANSACTION, "S: TX - 1 [0000:0500]", "L\rSHOP\rFAULTY\rC\rL\r")}) {
-    require(stop.empty() || stop.find("which the printer profile names") != stop.npos, stop);
+    require(stop.empty() || stop.starts_with(PROFILE_LEADS_NOWHERE), stop);
   }
 }
