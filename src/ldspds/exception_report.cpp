@@ -1,5 +1,6 @@
 #include "ldspds/exception_report.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -101,13 +102,16 @@ void ExceptionReport::SR_MESSAGE(Exception code, const Subjects& subjects) {
     SR_HEADING();
   }
   const Message message = compose(code, subjects);
-  if (printer_.LP_NEED_LINES(message.linesNeeded)) SR_HEADING();
-  if (!continuesList(code)) printer_.LP_SKIP_LINES(1);
-  RunningText paragraph(printer_);
+  RunningText paragraph(printer_.state().pageColumns);
   for (const Piece& piece : message.pieces) {
     paragraph.SR_PUT_WORDS(piece.text, piece.bold ? BOLD : NORMAL);
   }
-  paragraph.finish();
+  // Long names can make a message longer than its allowance; it must not run off the page.
+  const int gap = continuesList(code) ? 0 : 1;
+  const int lines = gap + paragraph.finish();
+  if (printer_.LP_NEED_LINES(std::max(message.linesNeeded, lines))) SR_HEADING();
+  printer_.LP_SKIP_LINES(gap);
+  paragraph.print(printer_);
 }
 
 void ExceptionReport::SR_CLOSE() {

@@ -8,27 +8,35 @@
 
 namespace talmerion::ldspds {
 
-// One paragraph, printed from the start of a line and wrapped between words. Texts that meet
-// without a blank form one word, whatever their print modes.
+// One paragraph, wrapped between words. Texts that meet without a blank form one word, whatever
+// their print modes.
 class RunningText {
  public:
-  explicit RunningText(ReportPrinter& printer) : printer_(printer) {}
+  explicit RunningText(int width) : width_(width) {}
 
   void SR_PUT_WORDS(std::string_view text, const PRINT_MODES& modes);
-  // Prints the last word and ends its line.
-  void finish();
+  // Places the last word; gives the number of lines that the paragraph takes.
+  int finish();
+  // From the start of a line to the start of the next free one.
+  void print(ReportPrinter& printer) const;
 
  private:
   struct Segment {
     std::string text;
     PRINT_MODES modes;
   };
+  struct Word {
+    int column;
+    std::vector<Segment> segments;
+  };
+  using Line = std::vector<Word>;
 
-  void printWord();
+  void placeWord();
 
-  ReportPrinter& printer_;
+  int width_;
   int column_ = 1;
-  std::vector<Segment> word_;  // not printed until its length is known
+  std::vector<Segment> pending_;  // not placed until its length is known
+  std::vector<Line> lines_{Line{}};
 };
 
 }  // namespace talmerion::ldspds

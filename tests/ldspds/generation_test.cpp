@@ -299,6 +299,17 @@ TEST_F(SchemaBuildTest, CountsRecordsAndPagesBeyondSixteenBitsAndHeadsEveryPage)
   EXPECT_THAT(printout(), HasSubstr("respectively.\n\f" + heading(2) + "Entity E"));
 }
 
+// After three short messages, one that takes four lines comes when the page has three left.
+TEST_F(SchemaBuildTest, TakesAMessageWithLongNamesWholeToTheNextPage) {
+  const std::string name = R"("AN_ITEM_WITH_A_VERY_LONG_NAME")";
+  std::string links = R"({"name": "K", "key": true}, {"name": "K"}, {"name": "K"}, {"name": "K"})";
+  for (int copy = 0; copy < 20; ++copy) links += R"(, {"name": )" + name + "}";
+  importShop(R"({"name": "AN_ENTITY_WITH_VERY_LONG_NAME", "items": [)" + links + "]}", "",
+             R"({"format": "CHAR", "names": ["K", )" + name + "]}");
+  generateShop();
+  EXPECT_THAT(printout(), HasSubstr(".\n\f" + heading(2) + "Duplicate name: item"));
+}
+
 TEST_F(SchemaBuildTest, LeavesNothingWhenTheReferencesRunOut) {
   importShop(ENTITIES, RELATIONSHIPS, ITEMS);
   {
