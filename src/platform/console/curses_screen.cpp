@@ -31,6 +31,10 @@ constexpr int BLINKING_BLOCK = 1;
 constexpr int BLINKING_UNDERLINE = 3;
 constexpr const char* USERS_CURSOR_SHAPE = "\033[0 q";
 
+// Unless told otherwise, xterm sends Alt with a character as a foreign letter, not behind an Esc.
+constexpr const char* ALT_SENDS_ESC = "\033[?1036s\033[?1036h";  // saves the mode, then sets it
+constexpr const char* USERS_ALT_MODE = "\033[?1036r";
+
 // The codes of a capability of the current terminal, without its delays; empty when it has none.
 std::string capability(const char* name) {
   const char* const value = ::tigetstr(name);
@@ -38,6 +42,8 @@ std::string capability(const char* name) {
   const std::string codes = value;
   return codes.substr(0, codes.find("$<"));
 }
+
+bool hasXtermsAltMode() { return capability("smm") == "\033[?1034h"; }
 
 bool canMoveCursor(const char* terminalType) {
   int error = 0;
@@ -61,10 +67,26 @@ bool startLocaleAndTellIfUtf8() {
   return std::string_view(::nl_langinfo(CODESET)) == "UTF-8";
 }
 
+// Makes the Alt keys arrive, and the cursor white: a light terminal's own is lost on our colours.
+std::string ourSettings() {
+  std::string codes = hasXtermsAltMode() ? ALT_SENDS_ESC : "";
+  const std::string setCursorColour = capability("Cs");
+  if (setCursorColour.empty() || !::has_colors()) return codes;
+  const char* const white = ::tiparm(setCursorColour.c_str(), "#ffffff");
+  return white ? codes + white : codes;
+}
+
+// Undoes ourSettings, and the cursor's shape.
+std::string usersSettings() {
+  std::string codes = capability("Cr");
+  if (hasXtermsAltMode()) codes += USERS_ALT_MODE;
+  if (!capability("Ss").empty()) codes += USERS_CURSOR_SHAPE;
+  return codes;
+}
+
 // What gives the user the terminal back when ncurses cannot be asked to.
 std::string restoringCodes() {
-  std::string codes = capability("sgr0") + capability("cnorm");
-  if (!capability("Ss").empty()) codes += USERS_CURSOR_SHAPE;
+  const std::string codes = capability("sgr0") + capability("cnorm") + usersSettings();
   const std::string leaveScreen = capability("rmcup");
   return codes + (leaveScreen.empty() ? capability("clear") : leaveScreen);
 }
@@ -143,6 +165,7 @@ CursesScreen::CursesScreen(const std::string& terminalType)
   ::typeahead(-1);  // or ncurses would stop drawing while keys are waiting
   ::def_prog_mode();
   if (::has_colors()) ::start_color();
+  send(ourSettings());
 }
 
 CursesScreen::~CursesScreen() {
@@ -155,14 +178,16 @@ CursesScreen::~CursesScreen() {
 }
 
 void CursesScreen::leave() {
-  if (cursorShape_) send(USERS_CURSOR_SHAPE);
+  if (::isendwin()) return;
+  send(usersSettings());
   cursorShape_.reset();
-  if (!::isendwin()) ::endwin();
+  ::endwin();
 }
 
 void CursesScreen::paint(const Display& display) {
   if (::isendwin()) {
     send(capability("sgr0") + capability("cnorm"));  // the other process may have been killed
+    send(ourSettings());
     forgetContents();
     ::doupdate();
   }
