@@ -8,21 +8,16 @@ namespace {
 TEST_F(AttrMoveTest, TransfersTheSampleFromTheMenuInARealTerminal) {
   useSample();
   Terminal terminal("talmerion", directory.path(), {80, 24});
-  const std::vector<std::pair<std::vector<std::string>, std::string>> steps{
-      {{"g"}, "Transfer from which"},
-      {{"Down", "Enter"}, "Transfer to which"},
-      {{"Up", "Enter"}, "one by one?"},
-      {{"n"}, "Done, with exceptions"},
-      {{"Escape"}, "Main menu"}};
+  const std::vector<Turn> turns{{{"g"}, "Transfer from which"},
+                                {{"Down", "Enter"}, "Transfer to which"},
+                                {{"Up", "Enter"}, "one by one?"},
+                                {{"n"}, "Done, with exceptions"},
+                                {{"Escape"}, "Main menu"}};
 
   ASSERT_TRUE(terminal.shows("Main menu"));
-  for (const auto& [keys, expected] : steps) {
-    terminal.press(keys);
-    ASSERT_TRUE(terminal.shows(expected));
-  }
+  ASSERT_TRUE(terminal.answers(turns));
   terminal.press({"Escape"});
-  EXPECT_EQ(terminal.exitStatus(), 0);
-  EXPECT_TRUE(terminal.isRestored());
+  EXPECT_TRUE(terminal.endsCleanly());
 
   EXPECT_EQ(itemsOf("BUYING", "STOCK"),
             "*BRANCH_CODE:1 *ISBN:1 COPIES_{ON_HAND} REORDER_LEVEL SHELF");

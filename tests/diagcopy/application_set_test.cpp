@@ -1,4 +1,4 @@
-#include "diagcopy_fixture.h"
+#include "diagcopy/diagcopy_test.h"
 
 namespace talmerion::diagcopy {
 namespace {

@@ -1,5 +1,5 @@
+#include "diagcopy/diagcopy_test.h"
 #include "diagcopy/process_numbers.h"
-#include "diagcopy_fixture.h"
 #include "flowload/flowload.h"
 
 namespace talmerion::diagcopy {
@@ -58,9 +58,8 @@ TEST_F(DfdTest, ReplacesAllPicturesOfASetAndNothingElseOnceTheUserAgrees) {
 
 TEST_F(DfdTest, ACopiedSetLoadsJustAsItsSourceDoes) {
   const auto load = [](TestProject& project, const char* pictures) {
-    project.play(
-        flowload::TRANSACTION, "S: TX - 1 [0000:0500]",
-        {"L", Enter, CtrlBackspace, "LOADED", Enter, pictures, Enter, "C", Enter, "L", F9});
+    project.play(flowload::TRANSACTION, "S: TX - 1 [0000:0500]",
+                 {"L", Enter, Clear, "LOADED", Enter, pictures, Enter, "C", Enter, "L", F9});
     return project.exported();
   };
   TestProject untouched;
@@ -80,7 +79,7 @@ TEST_F(DfdTest, CopiesSinglePictures) {
               {"PLAN", Enter, "1.12", Enter, "WORK", Enter, "3", Enter, cursorAt(6, 57)},
               {"7", Enter, shows("Overwrite existing process? (Y/N)"), shows("Y Yes"), "Y", Enter},
               {shows("F9 Copy"), "1", Enter, "N", Enter, showsAt(6, 57, "1")},
-              {CtrlBackspace, "0", Up, CtrlBackspace, "NEW", F9},
+              {Clear, "0", Up, Clear, "NEW", F9},
           }));
   EXPECT_EQ(onDisk(), (PLAN + OLD_WORK +
                        Files{{"WORK/-3.DFD", "VW picture <3>\r\nI twelve\r\n*\r\n"},

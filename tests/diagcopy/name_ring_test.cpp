@@ -1,6 +1,6 @@
 #include "diagcopy/name_ring.h"
 
-#include "diagcopy_fixture.h"
+#include "diagcopy/diagcopy_test.h"
 #include "platform/dos/machine.h"
 #include "services/services.h"
 

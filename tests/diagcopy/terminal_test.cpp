@@ -1,6 +1,6 @@
 #include "support/terminal.h"
 
-#include "diagcopy_fixture.h"
+#include "diagcopy/diagcopy_test.h"
 
 namespace talmerion::diagcopy {
 namespace {

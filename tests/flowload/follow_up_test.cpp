@@ -1,6 +1,6 @@
 // Reloading and deleting, in one run or in two.
 
-#include "flowload/flowload_fixture.h"
+#include "flowload/flowload_test.h"
 #include "schema/dfd.h"
 #include "schema/system.h"
 

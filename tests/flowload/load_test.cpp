@@ -1,6 +1,6 @@
 #include <random>
 
-#include "flowload/flowload_fixture.h"
+#include "flowload/flowload_test.h"
 #include "schema/dfd.h"
 
 namespace talmerion::flowload {
@@ -96,8 +96,8 @@ TEST_F(LoadTest, MergesSeveralTopPicturesAndTakes199Files) {
   draw("ANNEX", Drawing().process("1", "Sell").external("Bank").flow(1, 2, "Takings"));
   for (int i = 0; i < 197; ++i) draw("-Z" + std::to_string(i), {});
   run(INTERACTIVE, load());
-  EXPECT_THAT(appearances(), ElementsAre("0: 1 -FILED-> D1", "0: CUSTOMER -ORDER-> 1",
-                                         "0: 1 -TAKINGS-> BANK"));
+  EXPECT_THAT(appearances(),
+              ElementsAre("0: 1 -FILED-> D1", "0: CUSTOMER -ORDER-> 1", "0: 1 -TAKINGS-> BANK"));
 }
 
 TEST_F(LoadTest, CommandFormRefusesWhatCannotBeDone) {

@@ -2,7 +2,7 @@
 
 #include "support/terminal.h"
 
-#include "flowload/flowload_fixture.h"
+#include "flowload/flowload_test.h"
 
 namespace talmerion::flowload {
 namespace {

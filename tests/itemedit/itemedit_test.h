@@ -2,27 +2,20 @@
 
 #include <sqlite3.h>
 
-#include <nlohmann/json.hpp>
-
-#include "fixture/program_test.h"
+#include "fixture/editor_test.h"
 #include "itemedit/itemedit.h"
 #include "messages/msg.h"
-#include "services/repository_access.h"
 
 namespace talmerion::itemedit {
 
-using Json = nlohmann::json;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using namespace Key;
 
-// A small inventory with every kind of use. It was imported on TODAY, and is edited LATER.
-class ItemEditTest : public ProgramTest {
+// A small inventory with every kind of use.
+class ItemEditTest : public EditorTest {
  protected:
-  static constexpr std::string_view LATER = "02/03/1991";
-
-  ItemEditTest() : ProgramTest(TRANSACTION) {
-    import(R"({
+  static constexpr std::string_view MODEL = R"({
       "items": [
         {"names": ["CUST_NO", "ACCOUNT", "CLIENT"], "format": "NUM", "length": 7,
          "description": ["Issued once."]},
@@ -36,9 +29,9 @@ class ItemEditTest : public ProgramTest {
                                        {"name": "TOWN", "role": "DELIVERING"}, {"name": "TOWN"},
                                        {"name": "RAW"}]}]}],
       "relations": [{"name": "FORM", "set": "R", "fields": [{"name": "RAW"}]},
-                    {"name": "TIDY", "set": "O", "fields": [{"name": "OPTIMISED"}]}]})");
-    settings.clock = [] { return LocalTime{1991, 2, 3, 9, 30, 15}; };
-  }
+                    {"name": "TIDY", "set": "O", "fields": [{"name": "OPTIMISED"}]}]})";
+
+  ItemEditTest() : EditorTest(TRANSACTION, MODEL) {}
 
   // Runs a mode. What is stored must be sound whenever a step begins, and at the end.
   void edit(const std::string& mode, const Script& steps,
@@ -50,8 +43,6 @@ class ItemEditTest : public ProgramTest {
     EXPECT_THAT(brokenRules(), IsEmpty());
     EXPECT_EQ(strayDescriptionLines(), 0);
   }
-
-  Json stored() const { return Json::parse(exported()); }
 
   // The data item that has this name; null when none has.
   Json item(const std::string& name) const {
@@ -78,8 +69,6 @@ class ItemEditTest : public ProgramTest {
     sqlite3_close(file);
     return count;
   }
-
-  std::string remembered() const { return CO_GETDEFAULT(*openRepository(), "ADINV"); }
 };
 
 }  // namespace talmerion::itemedit

@@ -24,14 +24,14 @@ TEST_F(ItemsTest, CreatesAnItemFromEveryField) {
     "names": ["UNIT_PRICE"], "ref": 10, "amended": "02/03/1991", "format": "NUM COMP-3",
     "length": 9, "picture": "S9(7)V99", "sign": "Y", "rounding": "N", "justification": "R",
     "packing": "", "text1": "Pence", "text2": "Net", "description": ["Per copy,", "before tax."]})"));
-  EXPECT_EQ(remembered(), "UNIT_PRICE");
+  EXPECT_EQ(remembered("ADINV"), "UNIT_PRICE");
 }
 
 TEST_F(ItemsTest, ANewItemThatIsNotStoredLeavesNothing) {
   const std::string before = exported();
   edit("A", {"NEW", Enter, "NUM", ShiftTab, "A line", Esc, Esc});
   EXPECT_EQ(exported(), before);
-  EXPECT_EQ(remembered(), "");
+  EXPECT_EQ(remembered("ADINV"), "");
 
   runAndHangUp("S: A", {"NEW", Enter, "NUM", Tab});
   EXPECT_EQ(exported(), before);
@@ -42,7 +42,7 @@ TEST_F(ItemsTest, FindsAnItemByReferenceByListAndByMemory) {
   edit("A", {Enter, shows(Msg::FieldMandatory), Enter, F9, shows(Msg::FieldMandatory), Enter,
              "12345", Enter, shows(Msg::NoSuchItemReference), Enter, Clear, "1", Down,
              showsAt(2, 14, "CUST_NO"), showsAt(13, 14, "Issued once."), Esc, Esc});
-  EXPECT_EQ(remembered(), "CUST_NO");
+  EXPECT_EQ(remembered("ADINV"), "CUST_NO");
   edit("A", {Enter, showsAt(2, 14, "CUST_NO"), Esc, F2, shows("    3  TOWN"), Esc, hides("TOWN"),
              shows(Msg::NameFieldKeys), F2, "TO", Enter, showsAt(5, 14, "ALPHA"), Esc, Esc});
 }
@@ -94,7 +94,7 @@ TEST_F(ItemsTest, DeletesANameAndWithTheLastOneTheItem) {
   EXPECT_EQ(item("CUST_NO")["description"], Json({"Issued once."}));
   EXPECT_EQ(stored()["items"].size(), 7);
   EXPECT_EQ(stored()["composites"][0]["parts"], Json({"TOWN"}));
-  EXPECT_EQ(remembered(), "");
+  EXPECT_EQ(remembered("ADINV"), "");
 }
 
 TEST_F(ItemsTest, KeepsANameThatIsInUse) {

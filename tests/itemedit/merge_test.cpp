@@ -36,7 +36,7 @@ TEST_F(MergeTest, RenamesWithinOneItem) {
   EXPECT_EQ(entityItems().front(), "CLIENT:");
   EXPECT_EQ(item("CLIENT")["names"], Json({"ACCOUNT", "CLIENT"}));
   EXPECT_EQ(item("CLIENT")["description"], Json({"Issued once."}));
-  EXPECT_EQ(remembered(), "CLIENT");
+  EXPECT_EQ(remembered("ADINV"), "CLIENT");
 }
 
 TEST_F(MergeTest, StampsBothItemsWhenTheFirstHasOtherNames) {

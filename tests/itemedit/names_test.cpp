@@ -17,7 +17,7 @@ TEST_F(NamesTest, AddsAndDeletesNamesWithTheListInView) {
   edit("B", {Enter, "D", Tab, F2, shows("or type"), Esc, hides("or type"), shows("ACCOUNT"), F2,
              End, Enter, hides("BUYER_NO"), Esc, Esc});
   EXPECT_EQ(item("CUST_NO")["names"], Json({"CUST_NO", "ACCOUNT"}));
-  EXPECT_EQ(remembered(), "");
+  EXPECT_EQ(remembered("ADINV"), "");
 }
 
 TEST_F(NamesTest, RefusesWhatWouldHarmTheInventory) {

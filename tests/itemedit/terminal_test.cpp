@@ -14,8 +14,7 @@ class ItemEditTerminalTest : public ItemEditTest {
 
   void leave(Terminal& terminal) {
     terminal.press({"Escape"});
-    EXPECT_EQ(terminal.exitStatus(), 0);
-    EXPECT_TRUE(terminal.isRestored());
+    EXPECT_TRUE(terminal.endsCleanly());
     EXPECT_THAT(brokenRules(), IsEmpty());
   }
 };

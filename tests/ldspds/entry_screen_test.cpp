@@ -23,10 +23,10 @@ TEST_F(SchemaBuildTest, RefusesNamesThatWillNotDo) {
   // clang-format off
   run("S: TX", {
       F9, shows("I 1  Field is mandatory, data must be entered  ◄┘"), Space, hides("I 1"),
-      "1 2", Enter, shows("I 4  Not a valid name"), Space, CtrlBackspace,
-      "sales", Tab, shows("I 2  No such LDS"), Space, CtrlBackspace,
+      "1 2", Enter, shows("I 4  Not a valid name"), Space, Clear,
+      "sales", Tab, shows("I 2  No such LDS"), Space, Clear,
       "my sales system", F9, showsAt(5, 40, "MY-SALES"), shows("I 3  Schema already exists"), Space,
-      CtrlBackspace, Del, Enter, shows("I 1"), Space,
+      Clear, Del, Enter, shows("I 1"), Space,
       "12345", Down, shows("I 4"), Space,
       " 6", Up, hides("I 4"), F9, showsAt(5, 40, "12345-6"), shows("I 4"), Space, Esc});
   // clang-format on
@@ -69,8 +69,7 @@ TEST_F(SchemaBuildTest, GeneratesTheSampleInATerminal) {
   EXPECT_THAT(terminal.row(0), StartsWith("CREATE PDS SCHEMA FROM LDS"));
   terminal.type("sales");
   terminal.press({"F9"});
-  EXPECT_EQ(terminal.exitStatus(), 0);
-  EXPECT_TRUE(terminal.isRestored());
+  EXPECT_TRUE(terminal.endsCleanly());
   EXPECT_THAT(schemas(), HasSubstr("record CUSTOMER RECORD AREA=CUSTOMER-AREA"));
 }
 

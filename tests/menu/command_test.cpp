@@ -108,8 +108,7 @@ TEST_F(CommandTest, GivesTheTerminalBackAfterAProgramHasWreckedIt) {
   terminal.press({"Enter", "Down"});
   ASSERT_TRUE(terminal.shows("further names"));
   terminal.press({"Escape"});
-  EXPECT_EQ(terminal.exitStatus(), 0);
-  EXPECT_TRUE(terminal.isRestored());
+  EXPECT_TRUE(terminal.endsCleanly());
 }
 
 TEST_F(CommandTest, EndsWithItsProgramWhenItIsTerminated) {

@@ -13,37 +13,31 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST_F(ReportTest, AllSixRunFromTheMenu) {
-  // A key, and the text that follows it.
-  const std::pair<std::string, std::string> steps[] = {
-      {"J", "Printed printouts/0001-itemprint"},
-      {"L", "Printed printouts/0002-diagprint"},
-      {"K", "Tick what else"},
-      {"End", "Mark what to report"},
-      {"End", "Printed printouts/0003-usageprint"},
-      {"M", "Tick the blocks"},
-      {"End", "Which LDS diagram"},
-      {"Enter", "Mark what to report"},
-      {"End", "Tick the blocks"},
-      {"Escape", "Printed printouts/0004-sumprint"},
-      {"N", "Which LDS diagram"},
-      {"Enter", "Mark what to report"},
-      {"End", "Which LDS diagram"},
-      {"Escape", "Printed printouts/0005-descprint"},
-      {"O", "Which LDS diagram"},
-      {"Enter", "of one entity?"},
-      {"N", "Mark what to report"},
-      {"End", "Which LDS diagram"},
-      {"Escape", "Printed printouts/0006-linkprint"}};
+  const std::vector<Turn> turns{{{"J"}, "Printed printouts/0001-itemprint"},
+                                {{"L"}, "Printed printouts/0002-diagprint"},
+                                {{"K"}, "Tick what else"},
+                                {{"End"}, "Mark what to report"},
+                                {{"End"}, "Printed printouts/0003-usageprint"},
+                                {{"M"}, "Tick the blocks"},
+                                {{"End"}, "Which LDS diagram"},
+                                {{"Enter"}, "Mark what to report"},
+                                {{"End"}, "Tick the blocks"},
+                                {{"Escape"}, "Printed printouts/0004-sumprint"},
+                                {{"N"}, "Which LDS diagram"},
+                                {{"Enter"}, "Mark what to report"},
+                                {{"End"}, "Which LDS diagram"},
+                                {{"Escape"}, "Printed printouts/0005-descprint"},
+                                {{"O"}, "Which LDS diagram"},
+                                {{"Enter"}, "of one entity?"},
+                                {{"N"}, "Mark what to report"},
+                                {{"End"}, "Which LDS diagram"},
+                                {{"Escape"}, "Printed printouts/0006-linkprint"}};
   useSample();
   Terminal terminal("talmerion", directory.path(), {.rows = 24});
   ASSERT_TRUE(terminal.shows("Main menu"));
-  for (const auto& [key, text] : steps) {
-    terminal.press({key});
-    ASSERT_TRUE(terminal.shows(text));
-  }
+  ASSERT_TRUE(terminal.answers(turns));
   terminal.press({"Escape"});
-  EXPECT_EQ(terminal.exitStatus(), 0);
-  EXPECT_TRUE(terminal.isRestored());
+  EXPECT_TRUE(terminal.endsCleanly());
   EXPECT_THAT(printouts(),
               ElementsAre(HasSubstr("WEIGHT"), HasSubstr("SALES"), HasSubstr("WEIGHT"),
                           HasSubstr("STOCK"), HasSubstr("PURCHASE_LINE"), HasSubstr("SUPPLIES")));

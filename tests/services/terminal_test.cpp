@@ -19,8 +19,7 @@ TEST(FormInATerminal, TakesEveryEditingKeyOn25RowsAndOn24) {
     terminal.press({"a", "IC", "B", "C-Right", "f", "Enter"});
     EXPECT_TRUE(terminal.shows("Accepted <aBcdef>"));
     terminal.press({"Escape"});
-    EXPECT_EQ(terminal.exitStatus(), 0);
-    EXPECT_TRUE(terminal.isRestored());
+    EXPECT_TRUE(terminal.endsCleanly());
   }
 }
 
@@ -31,8 +30,7 @@ TEST(FormInATerminal, GivesTheTerminalBackAfterAnErrorStop) {
   terminal.press({"F9"});
   ASSERT_TRUE(terminal.shows("◄┘ to continue"));
   terminal.press({"Enter"});
-  EXPECT_EQ(terminal.exitStatus(), 0);
-  EXPECT_TRUE(terminal.isRestored());
+  EXPECT_TRUE(terminal.endsCleanly());
   EXPECT_TRUE(terminal.shows("Error Code 5042"));
 }
 

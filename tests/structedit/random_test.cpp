@@ -128,12 +128,8 @@ TEST_F(RandomTest, AnyKeysLeaveEveryFunctionRunningAndTheRepositorySound) {
   for (int round = 0; round < 120; ++round) {
     Script script{Clear, "SALES", Enter, Clear, "1", Enter};
     while (script.size() < 200) script.push_back(words[random() % words.size()]);
-    try {
-      ASSERT_EQ(play(program, std::string("S: ") + "ABCCCC"[round % 6], script), "");
-    } catch (const EndOfInput&) {
-      ASSERT_THAT(screenText(console.display()), testing::Not(testing::HasSubstr("FATAL")));
-    }
-    ASSERT_THAT(brokenRules(), IsEmpty()) << "round " << round;
+    ASSERT_NO_FATAL_FAILURE(withstand(std::string("S: ") + "ABCCCC"[round % 6], script))
+        << "round " << round;
   }
   EXPECT_EQ(reimportFault(), "");
 }

@@ -1,27 +1,21 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "fixture/program_test.h"
+#include "fixture/editor_test.h"
 #include "messages/msg.h"
-#include "services/repository_access.h"
 #include "structedit/structedit.h"
 
 namespace talmerion::structedit {
 
-using Json = nlohmann::json;
 using testing::IsEmpty;
 using namespace Key;
 
 // SALES has the entities 1 to 3 and the relationships 1 and 2, STOCK the entity 4 and the
-// relationship 3, and VOID nothing. They were imported on TODAY, and are edited LATER.
-class StructEditTest : public ProgramTest {
+// relationship 3, and VOID nothing.
+class StructEditTest : public EditorTest {
  protected:
-  static constexpr std::string_view LATER = "02/03/1991";
-
-  StructEditTest() : ProgramTest(TRANSACTION) {
-    import(R"({
+  static constexpr std::string_view MODEL = R"({
       "items": [{"names": ["CUST_NO", "ACCOUNT"], "format": "NUM", "length": 7,
                  "description": ["Issued once."]}],
       "diagrams": [
@@ -37,9 +31,9 @@ class StructEditTest : public ProgramTest {
                            {"name": "SETTLES", "master": "ORDER", "detail": "PAYMENT"}]},
         {"name": "STOCK", "entities": [{"name": "PART"}],
          "relationships": [{"name": "MADE_OF", "master": "PART", "detail": "PART"}]},
-        {"name": "VOID"}]})");
-    settings.clock = [] { return LocalTime{1991, 2, 3, 9, 30, 15}; };
-  }
+        {"name": "VOID"}]})";
+
+  StructEditTest() : EditorTest(TRANSACTION, MODEL) {}
 
   void TearDown() override { EXPECT_THAT(brokenRules(), IsEmpty()); }
 
@@ -78,16 +72,12 @@ class StructEditTest : public ProgramTest {
     return layout;
   }
 
-  Json stored() const { return Json::parse(exported()); }
   Json sales() const { return stored()["diagrams"][0]; }
   Json entity(const std::string& name) const {
     for (const Json& candidate : Json(sales()["entities"])) {
       if (candidate["name"] == name) return candidate;
     }
     return nullptr;
-  }
-  std::string remembered(std::string_view key) const {
-    return CO_GETDEFAULT(*openRepository(), key);
   }
 };
 

@@ -149,4 +149,20 @@ std::optional<int> Terminal::awaitNumberIn(const std::string& file) const {
   return parseInteger(files_.read(file));
 }
 
+testing::AssertionResult Terminal::answers(const std::vector<Turn>& turns) {
+  for (const Turn& turn : turns) {
+    press(turn.keys);
+    if (testing::AssertionResult shown = shows(turn.answer); !shown) return shown;
+  }
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult Terminal::endsCleanly() const {
+  const std::optional<int> status = exitStatus();
+  if (status == 0) return isRestored();
+  return testing::AssertionFailure()
+         << "The exit status is " << testing::PrintToString(status) << ":\n"
+         << screen();
+}
+
 }  // namespace talmerion

@@ -17,6 +17,12 @@ struct TerminalSize {
   int rows = 25;
 };
 
+// Keys that a user presses or texts that are typed, and a text that then appears.
+struct Turn {
+  std::vector<std::string> keys;
+  std::string answer;
+};
+
 // A real terminal, a tmux server of its own, that runs one shell command. The workbench's programs
 // are on the PATH and the locale is C.UTF-8. Whatever waits does so for a generous time, and fails
 // with the screen in its message:
@@ -24,8 +30,7 @@ struct TerminalSize {
 //   Terminal terminal("itemedit S: A", project.path());
 //   ASSERT_TRUE(terminal.shows("Data item"));
 //   terminal.press({"Escape"});
-//   EXPECT_EQ(terminal.exitStatus(), 0);
-//   EXPECT_TRUE(terminal.isRestored());
+//   EXPECT_TRUE(terminal.endsCleanly());
 class Terminal {
  public:
   // `command` is one simple command; variables are set with "env NAME=value program".
@@ -52,12 +57,16 @@ class Terminal {
 
   testing::AssertionResult shows(const std::string& text) const;
   testing::AssertionResult hides(const std::string& text) const;
+  // Takes the turns in order, up to the first whose answer does not come.
+  testing::AssertionResult answers(const std::vector<Turn>& turns);
   testing::AssertionResult eventually(const std::function<bool()>& condition) const;
 
   // Waits for the end; 128 and the number after a signal, nothing when it does not end.
   std::optional<int> exitStatus() const;
   // Waits for the end; then the modes, the main screen and the cursor must be as at the start.
   testing::AssertionResult isRestored() const;
+  // The same, and the exit status must be 0.
+  testing::AssertionResult endsCleanly() const;
 
  private:
   std::string tmux(const std::vector<std::string>& arguments) const;

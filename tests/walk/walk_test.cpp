@@ -17,17 +17,11 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
-// Keys by their tmux names, or texts to type, and what the screen shows after them.
-struct Stage {
-  std::vector<std::string> keys;
-  std::string shown;
-};
-
 // A terminal cannot tell Esc and a letter from Alt and that letter, so what is awaited after Esc
 // is never on the screen before it.
 const std::string MENU = "Main menu";
 
-const Stage WALK[] = {
+const std::vector<Turn> WALK{
     // A schema, which finds a data item undefined; its definition; a second schema.
     {{"i"}, "LDS Name:"},
     {{"sales", "F9"}, "Printed printouts/0001-schemabuild"},
@@ -105,13 +99,9 @@ class WalkTest : public testing::Test {
 
     Terminal terminal(talmerion + " " + place(PROJECT), home.path(), {.rows = 24});
     ASSERT_TRUE(terminal.shows(MENU));
-    for (const auto& [keys, shown] : WALK) {
-      terminal.press(keys);
-      ASSERT_TRUE(terminal.shows(shown));
-    }
+    ASSERT_TRUE(terminal.answers(WALK));
     terminal.type("q");
-    EXPECT_EQ(terminal.exitStatus(), 0);
-    EXPECT_TRUE(terminal.isRestored());
+    EXPECT_TRUE(terminal.endsCleanly());
 
     shell(inProject + " export >" + place("export.json"));
     checkRepository(json::parse(home.read("export.json")));

@@ -41,7 +41,7 @@ class FlowLoadTest : public ProgramTest {
   }
 
   static Script command(const char* letter, const char* set) {
-    return {letter, Enter, CtrlBackspace, set, Enter};
+    return {letter, Enter, Clear, set, Enter};
   }
   static Script load(const char* set = "SALES") {
     return command("L", set) + Script{"shop", Enter, "C", Enter, "P", Enter};

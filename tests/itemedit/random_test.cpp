@@ -41,12 +41,8 @@ TEST_P(RandomKeysTest, NeverStopTheProgramOrBreakTheInventory) {
   std::string last = exported();
   int changes = 0;
   for (int round = 0; round < 80; ++round) {
-    try {
-      ASSERT_EQ(play(program, std::string("S: ") + GetParam(), randomSteps(random, 80)), "");
-    } catch (const EndOfInput&) {
-      ASSERT_THAT(screenText(console.display()), testing::Not(testing::HasSubstr("FATAL")));
-    }
-    ASSERT_THAT(brokenRules(), IsEmpty()) << "round " << round;
+    ASSERT_NO_FATAL_FAILURE(withstand(std::string("S: ") + GetParam(), randomSteps(random, 80)))
+        << "round " << round;
     const std::string before = std::exchange(last, exported());
     if (last == before) continue;
     ++changes;

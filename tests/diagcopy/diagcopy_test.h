@@ -28,6 +28,8 @@ inline Files filesIn(const TemporaryDirectory& drive) {
   return found;
 }
 
+using talmerion::operator+;
+
 // The files on the right hold over those on the left.
 inline Files operator+(const Files& left, Files right) {
   right.insert(left.begin(), left.end());
@@ -37,7 +39,7 @@ inline Files operator+(const Files& left, Files right) {
 // One script out of the stages of a dialogue.
 inline Script inTurn(std::initializer_list<Script> stages) {
   Script whole;
-  for (const Script& stage : stages) whole.insert(whole.end(), stage.begin(), stage.end());
+  for (const Script& stage : stages) whole = std::move(whole) + stage;
   return whole;
 }
 
@@ -73,8 +75,7 @@ class DiagcopyTest : public ProgramTest {
   // The keys are to lead to the error, on the copy screen ("C") or the delete screen ("D").
   void expectRefusal(const std::string& type, const char* choice, Script keys, Msg error) {
     SCOPED_TRACE(type + ", message " + std::to_string(static_cast<int>(error)));
-    keys.insert(keys.end(), {shows(error), Enter});
-    onScreen(type, choice, std::move(keys));
+    onScreen(type, choice, std::move(keys) + refused(error));
   }
 
   // Plays the script once for every change that its last key makes to the disk, failing that one
@@ -105,9 +106,8 @@ class DiagcopyTest : public ProgramTest {
 
  private:
   void onScreen(const std::string& type, const char* choice, Script script) {
-    script.insert(script.begin(), {choice, Enter});
-    script.insert(script.end(), {Esc, shows("Copy or delete?"), Esc});
-    run("S: " + type, std::move(script));
+    run("S: " + type,
+        inTurn({{choice, Enter}, std::move(script), {Esc, shows("Copy or delete?"), Esc}}));
   }
 };
 
