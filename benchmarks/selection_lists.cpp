@@ -4,8 +4,9 @@
 #include "harness.h"
 #include "platform/dos/machine.h"
 #include "schema/inventory.h"
-#include "services_a/lists.h"
-#include "services_a/navigation.h"
+#include "services_a/lists/lists.h"
+#include "services_a/objects/navigation.h"
+#include "services_a/reporting/report_options.h"
 
 namespace talmerion::benchmark {
 namespace {
@@ -33,7 +34,7 @@ class ReportDialogue : TestProject {
   Work choose(const Script& keys) {
     return [this, keys] {
       console.play(keys);
-      lists_.reportOptions.RG_REPORT_OPTIONS(OBJECT_KIND::DataItemName).value();
+      ReportOptions(library_, lists_).RG_REPORT_OPTIONS(OBJECT_KIND::DataItemName).value();
     };
   }
 

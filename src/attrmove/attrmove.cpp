@@ -5,7 +5,7 @@
 namespace talmerion::attrmove {
 namespace {
 
-void run(Session& session) {
+void ATTRMOVE(Session& session) {
   earlier::Library library(session);
   library.start();
   DiagramDialogue(library).ATTR_SELECT_DIAGRAMS();
@@ -13,6 +13,6 @@ void run(Session& session) {
 
 }  // namespace
 
-const Transaction TRANSACTION = earlier::transaction("attrmove", run);
+const Transaction TRANSACTION = earlier::transaction("attrmove", ATTRMOVE);
 
 }  // namespace talmerion::attrmove

@@ -4,14 +4,6 @@
 #include "attrmove/pair_dialogue.h"
 
 namespace talmerion::attrmove {
-namespace {
-
-using earlier::OBJECT_KIND;
-using earlier::Opening;
-
-constexpr int DIAGRAM_SCREEN = 0;
-
-}  // namespace
 
 void DiagramDialogue::ATTR_SELECT_DIAGRAMS() {
   screen_.show(ScreenMsg::TransferTitle);
@@ -19,7 +11,8 @@ void DiagramDialogue::ATTR_SELECT_DIAGRAMS() {
   showDiagramList(Opening::New);
 
   while (chooseDiagram(Prompt::SourceDiagram, context_.source)) {
-    if (findDiagram(context_.source) && hasEntities() && ATTR_SOURCE_HAS_ITEMS()) {
+    if (lists_.checks.exists(OBJECT_KIND::Diagram, context_.source.diagram) &&
+        lists_.checks.diagramHasEntities() && ATTR_SOURCE_HAS_ITEMS()) {
       screen_.showDiagram(Row::Source, context_.source.diagram, Slot::Banner);
       if (chooseDestination()) ATTR_TRANSFER_ALL();
     }
@@ -44,9 +37,8 @@ void DiagramDialogue::showDiagramList(Opening opening) {
                                ScreenMsg::ClearList, ScreenMsg::TransferLabels}) {
     screen_.show(part);
   }
-  lists_.pager.SC_OPEN_SCREEN(DIAGRAM_SCREEN, {.walk = {OBJECT_KIND::Diagram}, .set = "LDSDIAGS"},
-                              opening);
-  if (opening == Opening::New) lists_.pager.SC_FILL_FROM_NAME({});
+  if (opening == Opening::New) return lists_.showByName(DIAGRAM_SCREEN, {OBJECT_KIND::Diagram});
+  lists_.pager.SC_OPEN_SCREEN(DIAGRAM_SCREEN, {}, Opening::Restore);
   lists_.view.SC_REDRAW_LIST();
 }
 
@@ -56,20 +48,6 @@ bool DiagramDialogue::chooseDiagram(Prompt prompt, Side& side) {
   screen_.show(ScreenMsg::WorkDone);
   side.diagram = name;
   return key == Key::Enter;
-}
-
-bool DiagramDialogue::findDiagram(const Side& side) {
-  const bool exists =
-      found(lists_.finder.AC_FIND_OBJECT(OBJECT_KIND::Diagram, earlier::NO_PREFIX, side.diagram));
-  if (!exists) library_.errors.ER_SHOW_ERROR(Error::NoSuchName);
-  return exists;
-}
-
-// Makes the diagram just found the owner of ENTITIES.
-bool DiagramDialogue::hasEntities() {
-  if (found(db_.DML_FIND_FIRST_OF_MEMBER("ENTITIES,LDSDIAGS"))) return true;
-  library_.errors.ER_SHOW_ERROR(Error::DiagramWithoutEntities);
-  return false;
 }
 
 bool DiagramDialogue::ATTR_SOURCE_HAS_ITEMS() {
@@ -87,9 +65,9 @@ bool DiagramDialogue::chooseDestination() {
   while (chooseDiagram(Prompt::DestinationDiagram, destination)) {
     if (destination.diagram == context_.source.diagram) {
       library_.errors.ER_SHOW_ERROR(Error::SameDiagram);
-    } else if (findDiagram(destination)) {
+    } else if (lists_.checks.exists(OBJECT_KIND::Diagram, destination.diagram)) {
       screen_.showDiagram(Row::Destination, destination.diagram, Slot::Banner);
-      if (hasEntities()) return true;
+      if (lists_.checks.diagramHasEntities()) return true;
       screen_.show(ScreenMsg::ClearDestinationDiagram);
     }
   }
@@ -97,9 +75,8 @@ bool DiagramDialogue::chooseDestination() {
 }
 
 void DiagramDialogue::ATTR_TRANSFER_ALL() {
-  library_.messages.MS_SHOW_MESSAGE(earlier::Legend::TransferMode);
-  library_.messages.MS_SHOW_MESSAGE(Prompt::OneByOne);
-  const bool allAtOnce = library_.keys.KB_GET_KEY_WITH_HELP({Key::Esc, 'N', 'Y'}) == 'N';
+  library_.messages.MS_SHOW_MESSAGE(Legend::TransferMode);
+  const bool allAtOnce = library_.ask(Prompt::OneByOne, {Key::Esc, 'N', 'Y'}) == 'N';
 
   ExceptionReport report(library_, context_);
   if (allAtOnce) {
@@ -116,14 +93,14 @@ void DiagramDialogue::ATTR_TRANSFER_ALL() {
 void DiagramDialogue::transferToNamesakes(ExceptionReport& report) {
   screen_.show(ScreenMsg::ClearPromptAndLegend);
   screen_.show(ScreenMsg::Working);
-  enterDiagram(db_, context_.source);
+  enterSide(db_, context_.source);
   do {
     takeCurrentEntity(db_, context_.source);
     screen_.show(ScreenMsg::ClearSourceEntity);
     screen_.showEntity(Row::Source, context_.source.entity, Slot::Banner);
     transferToNamesake(report);
     enterEntity(db_, context_.source);
-    earlier::alignMember(db_, "ENTITIES", "ENTREFS");
+    alignMember(db_, "ENTITIES", "ENTREFS");
   } while (found(db_.DML_FIND_NEXT("ENTITIES")));
 }
 
@@ -133,7 +110,7 @@ void DiagramDialogue::transferToNamesake(ExceptionReport& report) {
   if (!currentEntityHasItems(db_)) {
     return report.ATTR_REPORT_EXCEPTION(TRANSFER_EXCEPTION::SourceWithoutItems);
   }
-  enterDiagram(db_, destination);
+  enterSide(db_, destination);
   if (!found(db_.DML_FIND_BY_KEY("ENTITIES", destination.entity))) {
     return report.ATTR_REPORT_EXCEPTION(TRANSFER_EXCEPTION::NoNamesake);
   }

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "attrmove/exception_report.h"
-#include "services_a/lists.h"
+#include "attrmove/transfer_context.h"
+#include "attrmove/transfer_screen.h"
+#include "platform/database/database.h"
+#include "services_a/library/library.h"
+#include "services_a/lists/list_pager.h"
+#include "services_a/lists/lists.h"
 
 namespace talmerion::attrmove {
 
@@ -9,26 +14,24 @@ namespace talmerion::attrmove {
 // them.
 class DiagramDialogue {
  public:
-  explicit DiagramDialogue(earlier::Library& library) : library_(library) {}
+  explicit DiagramDialogue(Library& library) : library_(library) {}
 
   // Runs until Esc at the choice of a source; with fewer than two diagrams, only shows an error.
   void ATTR_SELECT_DIAGRAMS();
 
  private:
   bool hasTwoDiagrams();
-  void showDiagramList(earlier::Opening opening);
+  void showDiagramList(Opening opening);
   bool chooseDiagram(Prompt prompt, Side& side);
-  bool findDiagram(const Side& side);
-  bool hasEntities();
   bool ATTR_SOURCE_HAS_ITEMS();
   bool chooseDestination();
   void ATTR_TRANSFER_ALL();
   void transferToNamesakes(ExceptionReport& report);
   void transferToNamesake(ExceptionReport& report);
 
-  earlier::Library& library_;
+  Library& library_;
   Database& db_ = library_.db;
-  earlier::Lists lists_{library_};
+  Lists lists_{library_};
   TransferScreen screen_{library_};
   TRANSFER_CONTEXT context_;
 };

@@ -43,9 +43,9 @@ std::vector<EntityTransfer::Item> EntityTransfer::itemsOf(const Side& side) {
   enterEntity(db_, side);
   for (bool more = found(db_.DML_FIND_FIRST_OF_MEMBER("EDIORDER,ENTREFS")); more;
        more = found(db_.DML_FIND_NEXT("EDIORDER"))) {
-    earlier::alignMember(db_, "EDISYN", "EDIORDER");
-    items.push_back({earlier::ownerItem(db_, "DSNAME", "EDISYN"),
-                     required(db_.DML_GET_MEMBER<EDIXR>("EDIORDER"))});
+    alignMember(db_, "EDISYN", "EDIORDER");
+    items.push_back(
+        {ownerItem(db_, "DSNAME", "EDISYN"), required(db_.DML_GET_MEMBER<EDIXR>("EDIORDER"))});
   }
   return items;
 }
@@ -94,7 +94,7 @@ void EntityTransfer::settleGroups(std::span<Item> items) {
 
 int EntityTransfer::append(std::span<const Item> items) {
   enterEntity(db_, context_.destination);
-  earlier::alignMember(db_, "ENTITIES", "ENTREFS");
+  alignMember(db_, "ENTITIES", "ENTREFS");
   found(db_.DML_FIND_FIRST_OF_MEMBER("EDIORDER,ENTREFS"));
   found(db_.DML_FIND_FIRST_OF_MEMBER("EDINUM,ENTREFS"));
 

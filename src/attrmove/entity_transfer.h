@@ -5,15 +5,18 @@
 #include <vector>
 
 #include "attrmove/exception_report.h"
+#include "attrmove/transfer_context.h"
+#include "attrmove/transfer_screen.h"
+#include "platform/database/database.h"
 #include "schema/lds.h"
+#include "services_a/library/library.h"
 
 namespace talmerion::attrmove {
 
 // Carries the context's source entity over to its destination entity.
 class EntityTransfer {
  public:
-  EntityTransfer(earlier::Library& library, const TRANSFER_CONTEXT& context,
-                 ExceptionReport& report)
+  EntityTransfer(Library& library, const TRANSFER_CONTEXT& context, ExceptionReport& report)
       : db_(library.db), screen_(library), context_(context), report_(report) {}
 
   // Overwrites the length and the volumes, appends the items that the destination can take and,

@@ -5,8 +5,7 @@
 namespace talmerion::attrmove {
 namespace {
 
-constexpr earlier::ReportStyle STYLE{.title = "TRANSFER ENTITY INFORMATION EXCEPTIONS",
-                                     .titleColumn = 18};
+constexpr ReportStyle STYLE{.title = "TRANSFER ENTITY INFORMATION EXCEPTIONS", .titleColumn = 18};
 
 constexpr int MARGIN_COLUMN = 5;
 constexpr int ITEM_COLUMN = 15;
@@ -36,7 +35,7 @@ constexpr std::array<Block, 6> BLOCKS{{
 
 }  // namespace
 
-ExceptionReport::ExceptionReport(earlier::Library& library, const TRANSFER_CONTEXT& context)
+ExceptionReport::ExceptionReport(Library& library, const TRANSFER_CONTEXT& context)
     : frame_(library, STYLE), printer_(library.printer), context_(context), screen_(library) {}
 
 void ExceptionReport::ATTR_REPORT_EXCEPTION(TRANSFER_EXCEPTION code, std::string_view itemName) {
@@ -71,9 +70,7 @@ void ExceptionReport::ATTR_CLOSE_REPORT() {
 }
 
 void ExceptionReport::ATTR_REPORT_HEADING() {
-  frame_.REPORT_HEADING();
-  frame_.endLines();
-  frame_.rule();
+  frame_.ruledHeading();
   frame_.endLines(2);
   printLine("Source Diagram ", NAME_COLUMN, context_.source.diagram);
   printLine("Destination Diagram ", NAME_COLUMN, context_.destination.diagram);

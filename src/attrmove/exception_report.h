@@ -4,7 +4,9 @@
 
 #include "attrmove/transfer_context.h"
 #include "attrmove/transfer_screen.h"
-#include "services_a/report_frame.h"
+#include "services/report_printer.h"
+#include "services_a/library/library.h"
+#include "services_a/reporting/report_frame.h"
 
 namespace talmerion::attrmove {
 
@@ -21,7 +23,7 @@ enum class TRANSFER_EXCEPTION {
 // it, so a run without any prints nothing.
 class ExceptionReport {
  public:
-  ExceptionReport(earlier::Library& library, const TRANSFER_CONTEXT& context);
+  ExceptionReport(Library& library, const TRANSFER_CONTEXT& context);
 
   // Prints an exception about the context's entities. May wait for a key.
   void ATTR_REPORT_EXCEPTION(TRANSFER_EXCEPTION code, std::string_view itemName = {});
@@ -37,7 +39,7 @@ class ExceptionReport {
   void ATTR_REPORT_HEADING();
   void printLine(std::string_view label, int valueColumn, std::string_view value);
 
-  earlier::ReportFrame frame_;
+  ReportFrame frame_;
   ReportPrinter& printer_;
   const TRANSFER_CONTEXT& context_;
   TransferScreen screen_;

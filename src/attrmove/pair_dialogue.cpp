@@ -1,14 +1,6 @@
 #include "attrmove/pair_dialogue.h"
 
 namespace talmerion::attrmove {
-namespace {
-
-using earlier::OBJECT_KIND;
-
-constexpr int ENTITY_SCREEN = 1;
-constexpr Area LIST_AREA{4, 0, 18, LAST_COLUMN};
-
-}  // namespace
 
 void PairDialogue::ATTR_TRANSFER_INTERACTIVE() {
   offerSources();
@@ -26,7 +18,7 @@ void PairDialogue::ATTR_TRANSFER_INTERACTIVE() {
 }
 
 void PairDialogue::offerSources() {
-  enterDiagram(db_, context_.source);
+  enterSide(db_, context_.source);
   highlightDiagram(Row::Source);
   ATTR_SHOW_ENTITY_LIST();
   screen_.show(ScreenMsg::ClearSourceEntity);
@@ -45,7 +37,7 @@ bool PairDialogue::chooseSource() {
 }
 
 bool PairDialogue::chooseDestination() {
-  enterDiagram(db_, context_.destination);
+  enterSide(db_, context_.destination);
   highlightDiagram(Row::Destination);
   ATTR_SHOW_ENTITY_LIST();
   if (!chooseEntity(Prompt::DestinationEntity, context_.destination)) return false;
@@ -66,14 +58,8 @@ bool PairDialogue::chooseEntity(Prompt prompt, Side& side) {
 
 // Takes the entity into the side, or shows why not. Either way the side's diagram owns ENTITIES.
 bool PairDialogue::ATTR_FIND_ENTITY(std::string_view nameOrReference, Side& side) {
-  if (!found(
-          lists_.finder.AC_FIND_OBJECT(OBJECT_KIND::Entity, earlier::NO_PREFIX, nameOrReference))) {
-    library_.errors.ER_SHOW_ERROR(Error::NoSuchName);
-    return false;
-  }
-  if (earlier::ownerItem(db_, "LDNAME", "ENTITIES") != side.diagram) {
-    library_.errors.ER_SHOW_ERROR(Error::OnAnotherDiagram);
-    enterDiagram(db_, side);
+  if (!lists_.checks.exists(OBJECT_KIND::Entity, nameOrReference) ||
+      !lists_.checks.isOnDiagram("ENTITIES", side.diagram)) {
     return false;
   }
   takeCurrentEntity(db_, side);
@@ -85,10 +71,8 @@ void PairDialogue::ATTR_SHOW_ENTITY_LIST() {
   screen_.show(ScreenMsg::TransferEntityList);
   screen_.show(ScreenMsg::ClearList);
   screen_.show(ScreenMsg::Working);
-  lists_.pager.SC_OPEN_SCREEN(ENTITY_SCREEN, {.walk = {OBJECT_KIND::Entity}, .set = "ENTITIES"});
-  lists_.pager.SC_FILL_FROM_NAME({});
   library_.screen.DS_CLEAR_WINDOW(LIST_AREA, library_.attribute(Slot::LegendBlank));
-  lists_.view.SC_REDRAW_LIST();
+  lists_.showByName(OBJECT_SCREEN, {OBJECT_KIND::Entity});
 }
 
 void PairDialogue::highlightDiagram(std::optional<Row> listed) {

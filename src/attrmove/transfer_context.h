@@ -2,14 +2,13 @@
 
 #include <string>
 
+#include "platform/database/database.h"
 #include "schema/reference.h"
-#include "services_a/navigation.h"
+#include "services_a/objects/navigation.h"
 
 namespace talmerion::attrmove {
 
-using earlier::found;
-using earlier::memberItem;
-using earlier::required;
+using namespace earlier;
 
 // One end of a transfer.
 struct Side {
@@ -23,11 +22,9 @@ struct TRANSFER_CONTEXT {
   Side destination;
 };
 
-// Makes a diagram that has entities the owner of ENTITIES, with its first entity current.
-inline void enterDiagram(Database& db, const Side& side) {
-  required(db.DML_FIND_BY_KEY("LDSDIAGS", side.diagram));
-  required(db.DML_FIND_FIRST_OF_MEMBER("ENTITIES,LDSDIAGS"));
-}
+// Makes the side's diagram, which has entities, the owner of ENTITIES, with its first entity
+// current.
+inline void enterSide(Database& db, const Side& side) { required(enterDiagram(db, side.diagram)); }
 
 // Makes an entity the current member of ENTREFS and the run unit.
 inline void enterEntity(Database& db, const Side& side) {
@@ -39,8 +36,6 @@ inline void takeCurrentEntity(Database& db, Side& side) {
   side.entity = memberItem(db, "ENNAME", "ENTITIES");
   side.reference = memberItem(db, "ENREF", "ENTITIES");
 }
-inline bool currentEntityHasItems(Database& db) {
-  return found(db.DML_FIND_FIRST_OF_MEMBER("EDINUM,ENTITIES"));
-}
+inline bool currentEntityHasItems(Database& db) { return findFirstOwned(db, "EDINUM", "ENTITIES"); }
 
 }  // namespace talmerion::attrmove

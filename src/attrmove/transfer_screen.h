@@ -2,13 +2,11 @@
 
 #include <string_view>
 
-#include "services_a/library.h"
+#include "services_a/library/library.h"
 
 namespace talmerion::attrmove {
 
-using earlier::Error;
-using earlier::Prompt;
-using earlier::ScreenMsg;
+using namespace earlier;
 
 // The rows above the list that name the two ends of the transfer.
 enum class Row { Source = 1, Destination = 2 };
@@ -16,7 +14,7 @@ enum class Row { Source = 1, Destination = 2 };
 // Writes the dialogues' headings and progress, except while the exception report has the screen.
 class TransferScreen {
  public:
-  explicit TransferScreen(earlier::Library& library) : library_(library) {}
+  explicit TransferScreen(Library& library) : library_(library) {}
 
   void show(ScreenMsg message) {
     if (!library_.printer.isOnScreen()) library_.messages.MS_SHOW_MESSAGE(message);
@@ -36,11 +34,10 @@ class TransferScreen {
   static constexpr int ENTITY_COLUMN = 48;
 
   void write(Row row, int column, int slot, std::string_view text) {
-    if (library_.printer.isOnScreen()) return;
-    library_.screen.DS_WRITE_TEXT(static_cast<int>(row), column, library_.attribute(slot), text);
+    if (!library_.printer.isOnScreen()) library_.write(static_cast<int>(row), column, slot, text);
   }
 
-  earlier::Library& library_;
+  Library& library_;
 };
 
 }  // namespace talmerion::attrmove

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // The layout of the message files, shared by the compiler that writes them and the code that reads
@@ -71,9 +72,14 @@ inline constexpr char ALT_LEGEND = 'A';
 inline constexpr int LEGEND_KEYS = 10;
 inline constexpr int LEGEND_LABEL_WIDTH = 6;
 
-// An ERROR_LINE of ERFILE.VX is its text and CR LF.
+// A record of ERFILE.VX.
 inline constexpr int ERROR_TEXT_LENGTH = 44;
-inline constexpr int ERROR_LINE_SIZE = 46;
+struct ERROR_LINE {
+  std::array<char, ERROR_TEXT_LENGTH> text;
+  std::array<char, 2> lineEnd;  // CR LF
+};
+inline constexpr int ERROR_LINE_SIZE = sizeof(ERROR_LINE);
+static_assert(ERROR_LINE_SIZE == 46);
 
 // HPFILE.VX is laid out as a message file with longer records.
 inline constexpr int HELP_PAGE_RECORD_SIZE = 100;

@@ -15,6 +15,7 @@ using MessageLayout::SCREEN_OP;
 
 constexpr char RULE = '\xC4';
 constexpr char HIGHLIGHT_MARK = '`';
+constexpr int MOST_CHOICES = 'Z' - 'A' + 1;
 
 }  // namespace
 
@@ -34,7 +35,7 @@ void Drawing::draw(const std::string& name, Words& words) {
 void Drawing::bell(Words& /*words*/) { add({Opcode::Bell}); }
 
 void Drawing::choices(Words& words) {
-  add({.opcode = Opcode::DefineChoice, .slot = words.number(0, 26)});
+  add({.opcode = Opcode::DefineChoice, .slot = words.number(0, MOST_CHOICES)});
 }
 
 void Drawing::clearRow(int row, int slot) {

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "msgc/output.h"
 #include "msgc/record_writer.h"
+#include "platform/console/display.h"
 
 namespace talmerion::msgc {
 namespace {
@@ -15,7 +16,6 @@ int numberOf(const Topic& topic) { return topic.heading.number; }
 
 std::vector<Message> headingsOf(const std::vector<Topic>& topics) {
   std::vector<Message> headings;
-  headings.reserve(topics.size());
   headings.reserve(topics.size());
   for (const Topic& topic : topics) headings.push_back(topic.heading);
   return headings;
@@ -65,7 +65,8 @@ std::string errorFileOf(const std::vector<Topic>& ascendingErrors) {
   };
   for (const Topic& error : ascendingErrors) {
     while (lengthOf(file) < (numberOf(error) - 1) * ERROR_LINE_SIZE) addLine("");
-    addLine(rightAligned(numberOf(error), 2, '0') + " " + error.errorText + " \x11\xD9");
+    addLine(rightAligned(numberOf(error), 2, '0') + " " + error.errorText + " " +
+            std::string(ENTER_SYMBOL));
   }
   return file;
 }

@@ -18,6 +18,7 @@ constexpr int FIRST_PROMPT_ROW = 20;
 constexpr int LAST_PROMPT_ROW = 21;
 constexpr int FIRST_HELP_ROW = 2;
 constexpr int LAST_HELP_ROW = 20;
+constexpr int HELP_COLUMN = 2;
 
 Message heading(Words& words, int highestNumber) {
   return {words.number(1, highestNumber), words.name(), words.place(), {}};
@@ -137,7 +138,7 @@ void Parser::help(Words& words) {
   }
   drawing_.emplace(topic_->pages.emplace_back(Message{0, {}, words.place(), {}}).strokes);
   drawing_->titleBar(words, "Help: " + words.text());
-  drawing_->openBlock({FIRST_HELP_ROW, 2, Slot::Text, {}}, LAST_HELP_ROW);
+  drawing_->openBlock({FIRST_HELP_ROW, HELP_COLUMN, Slot::Text, {}}, LAST_HELP_ROW);
 }
 
 }  // namespace

@@ -35,10 +35,11 @@ std::string enumeration(const std::string& type, const std::vector<Message>& mes
 }
 
 std::string constantsHeader(const std::string& nameSpace, const std::string& enumerations) {
-  return "// Written by msgc from the sources under system/.\n#pragma once\n\n#include "
-         "<cstdint>\n\n"
-         "namespace " +
-         nameSpace + " {\n\n" + enumerations + "}  // namespace " + nameSpace + "\n";
+  return "// Written by msgc from the sources under system/.\n"
+         "#pragma once\n\n"
+         "#include <cstdint>\n\n" +
+         ("namespace " + nameSpace + " {\n\n") + enumerations +
+         ("}  // namespace " + nameSpace + "\n");
 }
 
 }  // namespace talmerion::msgc

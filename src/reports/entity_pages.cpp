@@ -9,9 +9,6 @@ namespace {
 
 constexpr CURRENCY_SLOT ENTITY_SLOT = 2;
 
-// A role that would make the name longer than this is left out.
-constexpr int LONGEST_ITEM_NAME = 30;
-
 }  // namespace
 
 EntityPages::EntityPages(ReportRun& run, const EntityBlocks& blocks, const EntitySpacing& spacing)
@@ -146,7 +143,7 @@ void EntityPages::printItem() {
   if (link.EDKEY == YES) frame_.value(1, "K");
   if (link.EDCOMP != NO_GROUP) frame_.value(2, std::string{'(', link.EDCOMP, ')'});
   if (link.EDOPTNL == YES) frame_.value(5, "O");
-  frame_.value(9, lengthOf(withRole) <= LONGEST_ITEM_NAME ? withRole : name);
+  frame_.value(9, lengthOf(withRole) <= MAX_NAME_LENGTH ? withRole : name);
   frame_.value(41, rightAligned(item.DILENGTH, 5));
   frame_.value(48, item.DIFORMAT);
   frame_.endLines();

@@ -3,8 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/database/database.h"
 #include "reports/object_pages.h"
+#include "reports/report_run.h"
 #include "schema/lds.h"
+#include "services_a/reporting/report_frame.h"
 
 namespace talmerion::reports {
 

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "reports/report_run.h"
 #include "reports/reports.h"
+#include "schema/names.h"
 
 namespace talmerion::reports {
 namespace {
@@ -16,8 +17,9 @@ constexpr ReportStyle DIAGRAM_STYLE{.title = "DIAGRAM NAME LIST",
 
 constexpr int LINES_FOR_NAME = 4;
 constexpr int NAME_COLUMN = 10;
-constexpr int NAME_WIDTH = 30;
 constexpr int REFERENCE_COLUMN = 42;
+constexpr int USAGE_COLUMN = 52;
+constexpr int USAGE_WIDTH = 15;
 
 // The mark of a name that has a member in the set.
 struct UsageMark {
@@ -25,14 +27,13 @@ struct UsageMark {
   int column;
   std::string_view text;
 };
-constexpr UsageMark USAGE_MARKS[] = {
-    {"RAWSYN", 52, "RAW"}, {"RLNSYN", 57, "TNF"}, {"EDISYN", 62, "ENT"}};
+constexpr UsageMark USAGE_MARKS[] = {{"RAWSYN", USAGE_COLUMN, "RAW"},
+                                     {"RLNSYN", USAGE_COLUMN + 5, "TNF"},
+                                     {"EDISYN", USAGE_COLUMN + 10, "ENT"}};
 
 // Down to the head of the column of names, whose line is left open.
 void printListHeading(ReportFrame& frame, std::string_view head) {
-  frame.REPORT_HEADING();
-  frame.endLines();
-  frame.rule();
+  frame.ruledHeading();
   frame.endLines(3);
   frame.label(NAME_COLUMN, head);
 }
@@ -42,9 +43,9 @@ void ITEM_PAGE_HEADER(ReportFrame& frame) {
   frame.label(44, "Ref");
   frame.label(56, "Usage");
   frame.endLines();
-  frame.underline(NAME_COLUMN, NAME_WIDTH);
-  frame.underline(REFERENCE_COLUMN, 5);
-  frame.underline(52, 15);
+  frame.underline(NAME_COLUMN, MAX_NAME_LENGTH);
+  frame.underline(REFERENCE_COLUMN, Reference::capacity());
+  frame.underline(USAGE_COLUMN, USAGE_WIDTH);
   frame.endLines();
 }
 
@@ -53,9 +54,7 @@ void ITEM_PRINT_NAME(ReportRun& run, std::string_view name) {
   run.frame.value(NAME_COLUMN, name);
   run.frame.value(REFERENCE_COLUMN, ownerItem(run.db, "DIREF", "DSLINKS"));
   for (const UsageMark& mark : USAGE_MARKS) {
-    if (found(run.db.DML_FIND_FIRST_OF_MEMBER(CO_NAME_PAIR(mark.set, "DSLINKS")))) {
-      run.frame.value(mark.column, mark.text);
-    }
+    if (findFirstOwned(run.db, mark.set, "DSLINKS")) run.frame.value(mark.column, mark.text);
   }
   run.frame.endLines();
 }
@@ -68,8 +67,7 @@ void ITEM_RUN(Session& session) {
   const Walk names{OBJECT_KIND::DataItemName};
   if (!found(run.lists.finder.AC_STEP_OBJECT(names, Move::First))) {
     run.show(ScreenMsg::WorkDone);
-    run.show(Prompt::NothingToReport);
-    run.library.keys.KB_GET_KEY_WITH_HELP({Key::Enter, Key::Esc});
+    run.library.ask(Prompt::NothingToReport);
     return;
   }
   run.frame.run([&] {
@@ -89,7 +87,7 @@ void ITEM_RUN(Session& session) {
 void DIAG_PAGE_HEADER(ReportFrame& frame) {
   printListHeading(frame, "Diagram Name");
   frame.endLines();
-  frame.underline(NAME_COLUMN, NAME_WIDTH);
+  frame.underline(NAME_COLUMN, MAX_NAME_LENGTH);
   frame.endLines();
 }
 

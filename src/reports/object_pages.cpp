@@ -31,8 +31,9 @@ void printNamed(ReportFrame& frame, std::string_view label, std::string_view nam
 void ObjectLine::print(ReportFrame& frame, std::string_view label, int refLabelColumn) {
   printNamed(frame, label, name, reference, refLabelColumn);
   frame.label(CONTINUATION_LABEL_COLUMN, "Con");
-  if (continuation > 0)
+  if (continuation > 0) {
     frame.value(CONTINUATION_COLUMN, rightAligned(continuation, CONTINUATION_WIDTH));
+  }
   ++continuation;
 }
 

@@ -6,7 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/database/database.h"
 #include "reports/report_run.h"
+#include "schema/reference.h"
+#include "services_a/reporting/report_frame.h"
 
 namespace talmerion::reports {
 

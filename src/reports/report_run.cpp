@@ -10,7 +10,7 @@ ReportRun::ReportRun(const Session& session, ScreenMsg title, const ReportStyle&
 
 std::optional<REPORT_CHOICE> ReportRun::choose(OBJECT_KIND kind) {
   library.video.setHotKeys(true);
-  return lists.reportOptions.RG_REPORT_OPTIONS(kind);
+  return ReportOptions(library, lists).RG_REPORT_OPTIONS(kind);
 }
 
 void ReportRun::forEachChosen(OBJECT_KIND kind, const REPORT_CHOICE& choice,
@@ -25,12 +25,11 @@ void ReportRun::forEachChosen(OBJECT_KIND kind, const REPORT_CHOICE& choice,
   // Printing moves the currency, so each step starts from the name that was reached last.
   const Walk walk{kind, NO_PREFIX, Order::ByName, choice.startName};
   const std::string_view set = AC_KIND_SET(kind, Order::ByName).value();
-  const std::string nameItem = CO_NAME_ITEM_OF(set.substr(0, 2));
   std::string name;
   for (Move move = Move::First;
        found(lists.finder.AC_STEP_OBJECT(walk, move, name)) && !frame.cancelled();
        move = Move::Next) {
-    name = memberItem(db, nameItem, set);
+    name = memberName(db, set);
     required(db.DML_RUN_UNIT_FROM_MEMBER(set));
     print();
   }

@@ -2,10 +2,17 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
-#include "services_a/lists.h"
-#include "services_a/navigation.h"
-#include "services_a/report_frame.h"
+#include "platform/database/database.h"
+#include "schema/reference.h"
+#include "services/report_printer.h"
+#include "services_a/library/conventions.h"
+#include "services_a/library/library.h"
+#include "services_a/lists/lists.h"
+#include "services_a/objects/navigation.h"
+#include "services_a/reporting/report_frame.h"
+#include "services_a/reporting/report_options.h"
 
 namespace talmerion::reports {
 

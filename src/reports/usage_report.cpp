@@ -13,13 +13,11 @@ constexpr ReportStyle STYLE{.title = "DATA INVENTORY ITEM USAGE SUMMARY", .title
 
 constexpr int LINES_FOR_NAME = 10;
 constexpr int LINES_FOR_USE = 6;
-constexpr int NAME_WIDTH = 31;
+constexpr int NAME_WIDTH = Name::capacity();
 
 // The name's heading.
 constexpr int NAME_REF_LABEL_COLUMN = 55;
 constexpr int NAME_REF_COLUMN = 60;
-constexpr int NAME_UNDERLINE = 30;
-constexpr int REF_UNDERLINE = 5;
 
 // The columns of a row: who uses the name, and as what.
 constexpr int USER_COLUMN = 5;
@@ -39,9 +37,7 @@ class UsagePages {
       : run_(run), frame_(run.frame), db_(run.db), options_(options) {}
 
   void PRINT_PAGE_HEADER() {
-    frame_.REPORT_HEADING();
-    frame_.endLines();
-    frame_.rule();
+    frame_.ruledHeading();
     frame_.endLines(2);
   }
 
@@ -66,18 +62,16 @@ class UsagePages {
     constexpr int REFERENCE_COLUMN = 39;
     constexpr int NAME_COLUMN = 45;
     if (run_.printer.isOnScreen()) return;
-    Screen& screen = run_.library.screen;
-    const Attribute attribute = run_.library.attribute(Slot::Banner);
-    screen.DS_WRITE_TEXT(ROW, REFERENCE_COLUMN, attribute, nameLine_.reference);
-    screen.DS_WRITE_TEXT(ROW, NAME_COLUMN, attribute, leftAligned(nameLine_.name, NAME_WIDTH));
+    run_.library.write(ROW, REFERENCE_COLUMN, Slot::Banner, nameLine_.reference);
+    run_.library.write(ROW, NAME_COLUMN, Slot::Banner, leftAligned(nameLine_.name, NAME_WIDTH));
   }
 
   void PRINT_GH() {
     frame_.endLines();
     nameLine_.print(frame_, "Data Item", NAME_REF_LABEL_COLUMN);
     frame_.endLines();
-    frame_.value(VALUE_COLUMN, repeated('-', NAME_UNDERLINE));
-    frame_.underline(NAME_REF_COLUMN, REF_UNDERLINE);
+    frame_.value(VALUE_COLUMN, repeated('-', MAX_NAME_LENGTH));
+    frame_.underline(NAME_REF_COLUMN, Reference::capacity());
     frame_.endLines();
   }
 
@@ -107,7 +101,7 @@ class UsagePages {
   // Prints the set's head and finds the name's first member there; without one, a blank line.
   bool startUses(std::string_view set) {
     PRINT_SET_HEAD(set);
-    if (found(db_.DML_FIND_FIRST_OF_MEMBER(CO_NAME_PAIR(set, "DSLINKS")))) return true;
+    if (findFirstOwned(db_, set, "DSLINKS")) return true;
     frame_.endLines();
     return false;
   }
@@ -172,7 +166,6 @@ class UsagePages {
 // Nothing when the user leaves.
 std::optional<UsageOptions> CHOOSE_OPTIONS(ReportRun& run) {
   constexpr Area OPTIONS_AREA{2, 0, 22, LAST_COLUMN};
-  constexpr Attribute WHITE = 0x07;
   Option optimised{ScreenMsg::SecondBoxTicked, ScreenMsg::SecondBoxEmpty};
   Option entities{ScreenMsg::ThirdBoxTicked, ScreenMsg::ThirdBoxEmpty};
 

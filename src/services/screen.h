@@ -33,8 +33,6 @@ constexpr bool isOnScreen(int row, int column) {
 
 // Stands in for the end of a text that does not fit.
 inline constexpr char CUT_MARK = 16;
-// The two characters that draw the Enter key.
-inline constexpr std::string_view ENTER_SYMBOL = "\x11\xD9";
 
 struct VideoState {
   int cursorBottom = 7;

@@ -65,9 +65,7 @@ class AttrMoveTest : public ProgramTest {
 
   // The steps, after the choice of the diagrams OLD and NEW.
   static Script fromOldToNew(const Script& steps) {
-    Script script{"OLD", Enter, "NEW", Enter};
-    script.insert(script.end(), steps.begin(), steps.end());
-    return script;
+    return Script{"OLD", Enter, "NEW", Enter} + steps;
   }
   void transferAll() { run("S: TX", fromOldToNew({"N", Esc})); }
 };

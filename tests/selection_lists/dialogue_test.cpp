@@ -1,6 +1,7 @@
 #include <random>
 
 #include "selection_lists/lists_fixture.h"
+#include "services_a/reporting/report_options.h"
 
 namespace talmerion::earlier {
 namespace {
@@ -52,7 +53,7 @@ class DialogueTest : public ListsTest {
                                       FILTER_CODE filter = FILTER_CODE::None, char prefix = ' ') {
     library.video.setHotKeys(true);
     console.play(std::move(script));
-    auto choice = lists.reportOptions.RG_REPORT_OPTIONS(kind, filter, prefix);
+    auto choice = ReportOptions(library, lists).RG_REPORT_OPTIONS(kind, filter, prefix);
     EXPECT_TRUE(console.finished());
     return choice;
   }
@@ -289,7 +290,7 @@ TEST_F(DialogueTest, SurvivesAnyKeysAndMarksOnlyOnTheChosenDiagram) {
     const OBJECT_KIND kind = std::array{Entity, Relationship, DataItemName, Relation}[round % 4];
     library.video.setHotKeys(true);
     console.playFrom([&](const Display&) { return keys[random() % keys.size()]; });
-    const auto choice = lists.reportOptions.RG_REPORT_OPTIONS(kind);
+    const auto choice = ReportOptions(library, lists).RG_REPORT_OPTIONS(kind);
     if (!choice || kind == DataItemName || kind == Relation) continue;
 
     const std::string diagram = memberItem(db, "LDNAME", "LDSDIAGS");
@@ -327,7 +328,7 @@ TEST_F(DialogueTest, OffersTheHotKeys) {
 
 TEST_F(ListsTest, AbandonsAReportOnAProjectWithoutDiagrams) {
   console.play({shows(Error::NoDiagrams), Enter});
-  EXPECT_FALSE(lists.reportOptions.RG_REPORT_OPTIONS(Relationship));
+  EXPECT_FALSE(ReportOptions(library, lists).RG_REPORT_OPTIONS(Relationship));
 }
 
 TEST_F(ListsTest, TakesANameWithARoleAndEndOnlyAfterAName) {

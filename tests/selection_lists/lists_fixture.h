@@ -6,8 +6,8 @@
 
 #include "base/text.h"
 #include "fixture/earlier_test.h"
-#include "services_a/lists.h"
-#include "services_a/navigation.h"
+#include "services_a/lists/lists.h"
+#include "services_a/objects/navigation.h"
 
 namespace talmerion::earlier {
 
@@ -36,11 +36,7 @@ class ListsTest : public LibraryTest {
  protected:
   explicit ListsTest(std::string_view model = {}) : LibraryTest(model) {}
 
-  void enterDiagram(std::string_view name) {
-    required(db.DML_FIND_BY_KEY("LDSDIAGS", name));
-    found(db.DML_FIND_FIRST_OF_MEMBER("ENTITIES,LDSDIAGS"));
-    found(db.DML_FIND_FIRST_OF_MEMBER("RELNAMES,LDSDIAGS"));
-  }
+  void enterDiagram(std::string_view name) { found(earlier::enterDiagram(db, name)); }
 
   void showList(ListDefinition list, int screen = 1) {
     lists.pager.SC_OPEN_SCREEN(screen, std::move(list));

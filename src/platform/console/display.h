@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace talmerion {
 
@@ -13,6 +14,9 @@ inline constexpr int LAST_COLUMN = SCREEN_COLUMNS - 1;
 
 // Errors and questions appear on this row.
 inline constexpr int MESSAGE_ROW = 22;
+
+// The two characters that draw the Enter key.
+inline constexpr std::string_view ENTER_SYMBOL = "\x11\xD9";
 
 // A PC display attribute: the foreground colour in the low four bits, the background above them.
 using Attribute = std::uint8_t;

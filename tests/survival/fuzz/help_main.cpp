@@ -1,6 +1,6 @@
 // The input is both the help index and the help pages, and the user leafs through them.
 
-#include "services_a/library.h"
+#include "services_a/library/library.h"
 #include "survival/fuzz/bench.h"
 
 void talmerion::fuzz::tryInput(std::string_view input) {

@@ -2,7 +2,7 @@
 
 #include "base/error_stop.h"
 #include "services/services.h"
-#include "services_a/library.h"
+#include "services_a/library/library.h"
 #include "survival/fuzz/bench.h"
 
 namespace talmerion::fuzz {
