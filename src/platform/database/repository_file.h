@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "platform/database/catalog.h"
 #include "platform/database/connection.h"
