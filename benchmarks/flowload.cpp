@@ -39,7 +39,7 @@ double secondsToLoad(int pictures) {
   std::vector<std::string> processes{std::string(TOP_PROCESS)};
   for (int i = 0; i < pictures; ++i) {
     const std::string number = processes.at(i);
-    project.directory.write("BIG/" + pictureNameOf("BIG", number) + ".DFD",
+    project.directory.write("BIG/" + DFD_PICTURE_NAME("BIG", number) + ".DFD",
                             pictureOf(number, processes));
   }
   return secondsFor([&] {

@@ -9,8 +9,6 @@
 namespace talmerion::diagcopy {
 namespace {
 
-constexpr BYTE_SET FORM_KEYS =
-    FORWARD_KEYS | PREVIOUS_FIELD_KEYS | BYTE_SET{Key::Esc, Key::F1, Key::F2};
 constexpr BYTE_SET NAME_CHARACTERS = CharacterClasses{}.path;
 constexpr BYTE_SET NUMBER_CHARACTERS = DIGITS | BYTE_SET{'.'};
 constexpr int LABEL_WIDTH = 10;
@@ -33,7 +31,7 @@ ActionScreen::Refusal ActionScreen::unless(bool acceptable, Msg message) {
 
 void ActionScreen::run() {
   picker_.setWindowTop(layout_.listTop);
-  forms.state().keys = FORM_KEYS;
+  forms.state().keys = PICK_FORM_KEYS;
   draw();
   int current = 1;
   for (;;) {
@@ -82,7 +80,7 @@ KEY_CODE ActionScreen::editField(int field) {
   for (;;) {
     const UpperCaseInput capitals(forms);
     const Edited<std::string> typed =
-        forms.FM_INPUT_FIELD(placeOf(field), FORM_KEYS, characters, text(field));
+        forms.FM_INPUT_FIELD(placeOf(field), PICK_FORM_KEYS, characters, text(field));
     setText(field, typed.value);
     KEY_CODE key = typed.key;
     if (key == Key::F1) forms.FM_HELP_PAGE(layout_.message);

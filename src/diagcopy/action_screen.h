@@ -6,7 +6,7 @@
 
 #include "diagcopy/file_utilities.h"
 #include "diagcopy/name_picker.h"
-#include "diagcopy/questions.h"
+#include "services/questions.h"
 
 namespace talmerion::diagcopy {
 
@@ -21,7 +21,6 @@ struct Workspace {
 };
 
 inline constexpr int TYPE_ROW = 2;
-inline constexpr BYTE_SET FORWARD_KEYS = NEXT_FIELD_KEYS | BYTE_SET{Key::F9};
 
 // A copy or a delete screen: a few fields, each checked before the cursor may pass it, and an
 // action that runs when the last one is passed. Fields are numbered from 1.

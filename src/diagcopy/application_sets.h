@@ -6,7 +6,7 @@
 
 #include "diagcopy/diagram_types.h"
 #include "diagcopy/file_utilities.h"
-#include "diagcopy/questions.h"
+#include "services/questions.h"
 
 namespace talmerion::diagcopy {
 
@@ -22,8 +22,8 @@ struct DiagramInSet {
   std::string name;
 };
 
-// The IDS sets or the AAD sets: directories "<set>.<set type>" that hold a diagram of the same
-// name.
+// The APPLICATION_SET_FILES of the IDS sets or of the AAD sets: directories "<set>.<set type>" that
+// hold a diagram of the same name.
 class ApplicationSets {
  public:
   ApplicationSets(std::string_view setType, Dos& dos, Forms& forms, FileUtilities& files,

@@ -10,10 +10,6 @@
 namespace talmerion::diagcopy {
 namespace {
 
-std::string picturePath(std::string_view set, std::string_view name) {
-  return pathIn(set, withExtension(name, DFD));
-}
-
 std::string nameOf(std::string_view set) { return FS_PARSE(set).parts.name; }
 
 // A picture's own records start with an object or with its end mark.

@@ -21,11 +21,14 @@ constexpr BYTE_SET MENU_KEYS = FORWARD_KEYS | BYTE_SET{Key::Esc, Key::F1, Key::F
 constexpr Field ANSWER_FIELD{4, 47};
 constexpr int TYPE_COLUMN = 45;
 
-// A type is known by its DIAGRAM_TYPE_FILE in the system directory.
+// Its being there makes a type known; what it holds is the graphics editor's business.
+std::string DIAGRAM_TYPE_FILE(const std::string& systemDirectory, const std::string& type) {
+  return FS_JOIN({.directory = systemDirectory, .name = type, .extension = "VWF"});
+}
+
 bool DC_CHECK_TYPE(FileUtilities& files, const std::string& systemDirectory,
                    const std::string& type) {
-  return lengthOf(type) == TYPE_LENGTH &&
-         files.exists(FS_JOIN({.directory = systemDirectory, .name = type, .extension = "VWF"}));
+  return lengthOf(type) == TYPE_LENGTH && files.exists(DIAGRAM_TYPE_FILE(systemDirectory, type));
 }
 
 const ScreenPair& screensOf(std::string_view type) {
@@ -77,8 +80,7 @@ void run(Session& session) {
     FM_FATAL_ERROR(INVALID_TYPE, 0, "INVALID DIAGRAM TYPE PASSED.");
   }
   NamePicker picker(services);
-  Questions questions(services);
-  DC_MENU({type, services.forms, dos, files, picker, questions});
+  DC_MENU({type, services.forms, dos, files, picker, services.questions});
   services.forms.FM_CLOSE_MESSAGES();
 }
 

@@ -5,16 +5,16 @@
 
 namespace talmerion::diagcopy {
 
-std::string withExtension(std::string_view name, std::string_view extension) {
-  return std::string(name).append(".").append(extension);
-}
-
-std::string pathIn(std::string_view directory, std::string_view name) {
-  return std::string(directory).append("\\").append(name);
-}
-
 std::string_view withoutDrive(std::string_view name) {
   return name.size() >= 2 && name[1] == ':' ? name.substr(2) : name;
+}
+
+DosResult<std::vector<FoundFile>> checkedSearch(Dos& dos, std::string_view pattern,
+                                                int attributes) {
+  const ParsedSpec spec = FS_PARSE(pattern);
+  if (!spec.valid()) return {static_cast<DosError>(spec.result)};
+  if (const DosError error = dos.DOS_FREE_SPACE(spec.parts.drive).error) return {error};
+  return dos.findFiles(FS_JOIN(spec.parts), attributes);
 }
 
 DosError whileWorking(Forms& forms, const std::function<DosError()>& operation) {
@@ -41,10 +41,7 @@ DosError FileUtilities::FX_REMOVE_DIR(std::string_view path) {
 }
 
 DosError FileUtilities::FX_FILE_EXISTS(std::string_view path) {
-  const ParsedSpec spec = FS_PARSE(path);
-  if (!spec.valid()) return static_cast<DosError>(spec.result);
-  if (const DosError error = dos_.DOS_FREE_SPACE(spec.parts.drive).error) return error;
-  return dos_.findFiles(FS_JOIN(spec.parts), FileAttribute::Normal).error;
+  return checkedSearch(dos_, path, FileAttribute::Normal).error;
 }
 
 DosError FileUtilities::FX_TEST_WRITE(std::string_view path) {

@@ -3,8 +3,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dos/dos.h"
+#include "services/file_spec.h"
 #include "services/forms.h"
 
 namespace talmerion::diagcopy {
@@ -13,10 +15,11 @@ namespace talmerion::diagcopy {
 inline constexpr DosError NO_SPACE = 8;
 inline constexpr DosError NOT_READ_BACK = 1103;
 
-std::string withExtension(std::string_view name, std::string_view extension);
-std::string pathIn(std::string_view directory, std::string_view name);
 // "PLAN" for "A:PLAN".
 std::string_view withoutDrive(std::string_view name);
+
+// A search that first checks the pattern and its drive, and gives the code of the step that failed.
+DosResult<std::vector<FoundFile>> checkedSearch(Dos& dos, std::string_view pattern, int attributes);
 
 // Carries out an operation while the message row asks the user to wait.
 DosError whileWorking(Forms& forms, const std::function<DosError()>& operation);

@@ -2,9 +2,9 @@
 
 #include "diagcopy/diagram_types.h"
 #include "diagcopy/file_utilities.h"
-#include "diagcopy/questions.h"
 #include "messages/msg.h"
 #include "platform/dos/machine.h"
+#include "services/questions.h"
 
 namespace talmerion::diagcopy {
 namespace {
@@ -46,7 +46,7 @@ bool NamePicker::DC_DRIVE_READY(char drive) { return dos_.DOS_FREE_SPACE(drive).
 void NamePicker::DC_SELECT_DRIVE(char drive) { dos_.selectDrive(drive); }
 
 std::optional<char> NamePicker::DC_ASK_DRIVE() {
-  const PassingLegend question(services_, Msg::AskDrive);
+  const PassingLegend question = services_.passingLegend(Msg::AskDrive);
   Edited<char> answer{.value = dos_.DOS_GET_DRIVE()};
   do {
     answer = forms_.FM_INPUT_CHOICE(DRIVE_FIELD, {Key::Enter, Key::Esc}, UPPER_CASE_LETTERS,
@@ -88,7 +88,7 @@ std::optional<std::string> NamePicker::DC_PICK_NAME(std::string_view type, std::
 
   const bool needsLetter = set.empty() && *drive != dos_.DOS_GET_DRIVE();
   const DriveVisit visit(*this, *drive);
-  const PassingLegend legend(services_, Msg::PickDiagramLegend);
+  const PassingLegend legend = services_.passingLegend(Msg::PickDiagramLegend);
   const std::optional<std::string> name = request.choose();
   if (name && needsLetter) return std::string{*drive, ':'} + *name;
   return name;
@@ -101,7 +101,7 @@ std::optional<KEY_CODE> NamePicker::browse(std::string_view type) {
   if (!drive) return std::nullopt;
 
   const DriveVisit visit(*this, *drive);
-  const PassingLegend legend(services_, Msg::BrowseDiagramsLegend);
+  const PassingLegend legend = services_.passingLegend(Msg::BrowseDiagramsLegend);
   const Position cursor = services_.screen.DS_GET_CURSOR();
   KEY_CODE key = Key::F2;
   while (!STOP_KEYS.contains(key)) {

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "base/text.h"
+#include "diagcopy/file_utilities.h"
 #include "services/file_spec.h"
 
 namespace talmerion::diagcopy {
@@ -17,10 +18,7 @@ void NAME_RING::FI_INSERT(std::string_view name) { names_.emplace(cutTo(name, NA
 
 DosError NAME_RING::FI_LOAD(Dos& dos, std::string_view pattern, int attributes) {
   FI_CLEAR();
-  const ParsedSpec spec = FS_PARSE(pattern);
-  if (!spec.valid()) return static_cast<DosError>(spec.result);
-  if (const DosError error = dos.DOS_FREE_SPACE(spec.parts.drive).error) return error;
-  const auto [error, found] = dos.findFiles(FS_JOIN(spec.parts), attributes);
+  const auto [error, found] = checkedSearch(dos, pattern, attributes);
   for (const FoundFile& file : found) {
     if (const ParsedSpec name = FS_PARSE(file.name); name.valid()) FI_INSERT(name.parts.name);
   }

@@ -16,9 +16,9 @@ int FD_CHECK_NUMBER(std::string_view number);
 
 inline bool FD_IS_TOP(std::string_view number) { return number == TOP_PROCESS; }
 
-// The DFD_PICTURE_NAME of a process, and back; the number is empty for a name that has none.
+// The picture name of a process, and back; the number is empty for a name that has none.
 inline std::string FD_NUMBER_TO_NAME(std::string_view setName, std::string_view number) {
-  return pictureNameOf(setName, number);
+  return DFD_PICTURE_NAME(setName, number);
 }
 inline std::string FD_NAME_TO_NUMBER(std::string_view setName, std::string_view pictureName) {
   return processNumberOf(setName, pictureName);

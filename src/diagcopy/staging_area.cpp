@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ranges>
 
-#include "diagcopy/diagram_types.h"
 #include "diagcopy/file_utilities.h"
 #include "diagcopy/process_numbers.h"
 
@@ -35,8 +34,7 @@ DosError StagingArea::create() {
 }
 
 std::string StagingArea::add(std::string_view name) {
-  movesIn_.push_back(
-      {pathIn(directory_, withExtension(name, NEW)), pathIn(set_, withExtension(name, DFD))});
+  movesIn_.push_back({pathIn(directory_, withExtension(name, NEW)), picturePath(set_, name)});
   return movesIn_.back().from;
 }
 
@@ -56,8 +54,7 @@ DosError StagingArea::replacePictures() {
 }
 
 DosResult<std::vector<StagingArea::Move>> StagingArea::movesOut() const {
-  const auto [error, pictures] =
-      dos_.findFiles(pathIn(set_, withExtension("*", DFD)), FileAttribute::Normal);
+  const auto [error, pictures] = dos_.findFiles(picturePath(set_, "*"), FileAttribute::Normal);
   if (error != DOS_OK && error != DOS_NO_MORE_FILES) return {error};
   std::vector<Move> moves;
   for (const FoundFile& picture : pictures) {

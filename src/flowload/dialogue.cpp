@@ -9,9 +9,6 @@
 namespace talmerion::flowload {
 namespace {
 
-constexpr BYTE_SET FORWARD_KEYS = NEXT_FIELD_KEYS | BYTE_SET{Key::F9};
-constexpr BYTE_SET FORM_KEYS = FORWARD_KEYS | PREVIOUS_FIELD_KEYS | BYTE_SET{Key::Esc, Key::F1};
-
 // The field that a key leads to; one beyond the table ends the form.
 int fieldAfter(KEY_CODE key, int field, Forms& forms, const FIELD_TABLE& table,
                const FIELD_FILLED& filled) {
@@ -25,7 +22,7 @@ class CommandForm {
   explicit CommandForm(Services& services) : services_(services), forms_(services.forms) {}
 
   std::optional<Command> ask(std::optional<Msg> outcome) {
-    command_.setName = CO_GETDEFAULT(services_.db, LAST_SET_DEFAULT);
+    command_.setName = CO_GETDEFAULT(services_.db, LAST_DFD_SET);
     forms_.FM_SHOW_MESSAGE(Msg::DfdCommandForm);
     forms_.showField(FIELDS[LETTER], "");
     forms_.showField(FIELDS[SET_NAME], command_.setName);
@@ -53,22 +50,24 @@ class CommandForm {
   static constexpr int LETTER = 1;
   static constexpr int SET_NAME = 2;
   static constexpr int DIRECTORY = 3;
-  static constexpr BYTE_SET KEYS = FORM_KEYS | BYTE_SET{Key::F2};
   static constexpr Area PICK_WINDOW{10, 24, 20, 55};
   static constexpr std::optional<Msg> NO_ERROR{};
 
   KEY_CODE input(int field) {
     forms_.FM_SHOW_MESSAGE(field == LETTER ? Msg::DfdFormKeys : Msg::DfdFormKeysWithList);
     if (field == LETTER) {
-      return forms_.FM_INPUT_CHOICE(FIELDS[field], KEYS, {LOAD, RELOAD, DELETE}, command_.letter)
+      return forms_
+          .FM_INPUT_CHOICE(FIELDS[field], PICK_FORM_KEYS, {LOAD, RELOAD, DELETE}, command_.letter)
           .into(command_.letter);
     }
     if (field == SET_NAME) {
-      return forms_.FM_INPUT_NAME(FIELDS[field], KEYS, command_.setName).into(command_.setName);
+      return forms_.FM_INPUT_NAME(FIELDS[field], PICK_FORM_KEYS, command_.setName)
+          .into(command_.setName);
     }
     const UpperCaseInput capitals(forms_);
     return forms_
-        .FM_INPUT_FIELD(FIELDS[field], KEYS, DIGITS | UPPER_CASE_LETTERS, command_.directory)
+        .FM_INPUT_FIELD(FIELDS[field], PICK_FORM_KEYS, DIGITS | UPPER_CASE_LETTERS,
+                        command_.directory)
         .into(command_.directory);
   }
 
@@ -103,11 +102,10 @@ class CommandForm {
 
   void HLF_PICK(int field) {
     PickRequest request = services_.pickLists.GI_NEW_REQUEST();
-    request.GI_SET_WINDOW(PICK_WINDOW);
     if (field == SET_NAME) {
-      request.GI_INIT_REQUEST(PICK_MODE::Records, "DFDSETS");
-      request.GI_ADD_COLUMN("DFDNAME", 1, 1, 30, true);
+      request.listMembers(PICK_WINDOW, "DFDSETS", "DFDNAME", FIELDS[SET_NAME].length);
     } else {
+      request.GI_SET_WINDOW(PICK_WINDOW);
       request.GI_INIT_REQUEST(PICK_MODE::DiagramSets, PICTURE_EXTENSION);
     }
     forms_.FM_SHOW_MESSAGE(Msg::DfdListKeys);
@@ -132,9 +130,10 @@ std::optional<SetOptions> HLF_SET_OPTIONS_FORM(Services& services, std::string_v
   constexpr FIELD_TABLE FIELDS = FM_BUILD_FIELD_TABLE("06,08", "27,27", "01,01", "01,01");
   constexpr int SYSTEM = 1;
   constexpr int VIEW = 2;
+  constexpr Field SET_NAME{3, 27};
   Forms& forms = services.forms;
   forms.FM_SHOW_MESSAGE(Msg::DfdOptionsForm);
-  forms.FM_WRITE_TEXT(3, 27, forms.state().highlight, setName);
+  forms.showFixed(SET_NAME, setName);
   forms.showField(FIELDS[SYSTEM], {&options.system, 1});
   forms.showField(FIELDS[VIEW], {&options.view, 1});
 
@@ -142,7 +141,7 @@ std::optional<SetOptions> HLF_SET_OPTIONS_FORM(Services& services, std::string_v
     char& letter = field == SYSTEM ? options.system : options.view;
     const BYTE_SET choices = BYTE_SET::of(field == SYSTEM ? "CR" : "LP");
     const KEY_CODE key =
-        forms.FM_INPUT_CHOICE(FIELDS[field], FORM_KEYS, choices, letter).into(letter);
+        forms.FM_INPUT_CHOICE(FIELDS[field], COMMON_FORM_KEYS, choices, letter).into(letter);
     if (key == Key::Esc) return std::nullopt;
     if (key == Key::F1) forms.FM_HELP_PAGE(Msg::DfdOptionsForm);
     const auto filled =
@@ -154,7 +153,7 @@ std::optional<SetOptions> HLF_SET_OPTIONS_FORM(Services& services, std::string_v
     }
   }
   forms.FM_CLEAR_ROW(LAST_ROW);
-  CO_SETDEFAULT(services.db, setName, LAST_SET_DEFAULT);
+  CO_SETDEFAULT(services.db, setName, LAST_DFD_SET);
   return options;
 }
 

@@ -11,9 +11,6 @@
 
 namespace talmerion::flowload {
 
-// The remembered default that names the set last worked on.
-inline constexpr std::string_view LAST_SET_DEFAULT = "ADDFD";
-
 inline constexpr char LOAD = 'L';
 inline constexpr char RELOAD = 'R';
 inline constexpr char DELETE = 'D';

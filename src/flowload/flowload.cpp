@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view INTERACTIVE_RUN = "1";
 constexpr std::string_view CONTINUATION_RUN = "3";
+constexpr int PROFILE_NAME_LENGTH = 5;
 constexpr int BAD_COMMAND_TAIL = 1;
 constexpr int RUN_OPTION_AT_START = 103;
 constexpr int RUN_OPTION_AT_END = 3;
@@ -22,10 +23,10 @@ constexpr int RUN_OPTION_AT_END = 3;
 struct COMMAND_TAIL {
   explicit COMMAND_TAIL(std::string_view text)
       : systemDirectory(CO_WORD_OF(text, 1)),
-        printerProfile(CO_WORD_OF(text, 2, 5)),
+        printerProfile(CO_WORD_OF(text, 2, PROFILE_NAME_LENGTH)),
         xSwitch(upperCase(CO_WORD_OF(text, 3)).starts_with('X')),
         runMode(CO_WORD_OF(text, 4, 1)),
-        blockAddress(CO_WORD_OF(text, 5, 40)) {}
+        blockAddress(CO_WORD_OF(text, 5)) {}
 
   std::string systemDirectory;
   std::string printerProfile;
@@ -131,9 +132,10 @@ class FlowLoad {
   SetLoader loader_{services_, deleter_, followUp_};
 };
 
+void run(Session& session) { FlowLoad(session).run(); }
+
 }  // namespace
 
-const Transaction TRANSACTION{"flowload", "PARAMETER_LIST",
-                              [](Session& session) { FlowLoad(session).run(); }};
+const Transaction TRANSACTION{"flowload", "PARAMETER_LIST", run};
 
 }  // namespace talmerion::flowload

@@ -5,6 +5,7 @@
 
 #include "flowload/numbering.h"
 #include "flowload/picture_reader.h"
+#include "services/file_spec.h"
 #include "services/picture_names.h"
 #include "services/transaction.h"
 
@@ -13,10 +14,6 @@ namespace {
 
 constexpr std::size_t MAX_PICTURES = 199;
 constexpr int TOO_MANY_PICTURES = 13;
-
-std::string pathOf(std::string_view directory, std::string_view name) {
-  return std::string(directory).append("\\").append(name).append(".").append(PICTURE_EXTENSION);
-}
 
 void markExpansionsInUse(Dos& dos, std::string_view directory,
                          std::vector<PICTURE_ENTRY>& pictures) {
@@ -33,10 +30,12 @@ void markExpansionsInUse(Dos& dos, std::string_view directory,
 }  // namespace
 
 std::string UT_PICTURE_PATH(std::string_view directory, std::string_view processNumber) {
-  return pathOf(directory, pictureNameOf(directory, processNumber));
+  return picturePath(directory, DFD_PICTURE_NAME(directory, processNumber));
 }
 
-std::string UT_TOP_PICTURE_PATH(std::string_view directory) { return pathOf(directory, directory); }
+std::string UT_TOP_PICTURE_PATH(std::string_view directory) {
+  return picturePath(directory, directory);
+}
 
 std::string UT_PICTURE_PROCESS(std::string_view fileName) {
   if (!fileName.starts_with(EXPANSION_MARK)) return std::string(TOP_PROCESS);
@@ -50,14 +49,14 @@ bool UT_FILE_EXISTS(Dos& dos, std::string_view path) {
 }
 
 std::vector<PICTURE_ENTRY> UT_LIST_PICTURES(Dos& dos, std::string_view directory) {
-  const auto files = dos.findFiles(pathOf(directory, "*"), FileAttribute::Directory).value;
+  const auto files = dos.findFiles(picturePath(directory, "*"), FileAttribute::Directory).value;
   if (files.size() > MAX_PICTURES) {
     FM_FATAL_ERROR(TOO_MANY_PICTURES, 0, "Too many DFD files in set");
   }
   std::vector<PICTURE_ENTRY> pictures;
   pictures.reserve(files.size());
   for (const FoundFile& file : files) {
-    pictures.push_back({UT_PICTURE_PROCESS(file.name), std::string(directory) + '\\' + file.name,
+    pictures.push_back({UT_PICTURE_PROCESS(file.name), pathIn(directory, file.name),
                         !file.name.starts_with(EXPANSION_MARK)});
   }
   if (std::ranges::none_of(pictures, &PICTURE_ENTRY::used)) {

@@ -14,9 +14,10 @@ void SetDeleter::HLF_DELETE_SET(std::string_view setName) {
 }
 
 bool SetDeleter::requestDelete(std::string_view setName) {
+  constexpr Field SET_NAME{3, 14};
   if (!findSet(setName)) return false;
   forms_.FM_SHOW_MESSAGE(Msg::DfdDeleteScreen);
-  forms_.FM_WRITE_TEXT(3, 14, forms_.state().highlight, setName);
+  forms_.showFixed(SET_NAME, setName);
   if (!HLF_DELETE_PREVIEW(setName)) return false;
   forms_.FM_SHOW_MESSAGE(Msg::Working);
   if (HLF_WRITE_DELETE_FILES(setName)) return true;
@@ -28,7 +29,7 @@ void SetDeleter::finishDelete(std::string_view setName) {
   if (!findSet(setName)) return;
   showProgress(forms_, "Deleting DFD sets from database....");
   UnitOfWork work(db_);
-  CO_SETDEFAULT(db_, "", LAST_SET_DEFAULT);
+  CO_SETDEFAULT(db_, "", LAST_DFD_SET);
   eraseSet();
   work.complete();
 }
@@ -82,22 +83,16 @@ bool SetDeleter::HLF_WRITE_DELETE_FILES(std::string_view setName) {
 void SetDeleter::eraseSet() {
   for (bool more = found(db_.DML_FIND_FIRST_OF_MEMBER("FLOWS,DFDSETS"), 111); more;
        more = found(db_.DML_DELETE_MEMBER("FLOWS"), 114)) {
-    eraseMembers("DFINSTS", "FLOWS", 112);
+    eraseMembers(db_, "DFINSTS", "FLOWS", 112);
   }
   for (bool more = found(db_.DML_FIND_FIRST_OF_MEMBER("DDPNAMES,DFDSETS"), 115); more;
        more = found(db_.DML_DELETE_MEMBER("DDPNAMES"), 120)) {
-    eraseMembers("DESCRIPS", "DDPNAMES", 116);
-    eraseMembers("DFDNPR", "DDPNAMES", 118);
+    eraseMembers(db_, "DESCRIPS", "DDPNAMES", 116);
+    eraseMembers(db_, "DFDNPR", "DDPNAMES", 118);
   }
-  eraseMembers("DSTORES", "DFDSETS", 121);
+  eraseMembers(db_, "DSTORES", "DFDSETS", 121);
   HLF_ERASE_UNUSED_SOURCES();
   DBCHECKX(db_.DML_DELETE_MEMBER("DFDSETS"), OK_OR_END, 123);
-}
-
-void SetDeleter::eraseMembers(std::string_view set, std::string_view owners,
-                              CALL_SITE_NUMBER firstSite) {
-  bool more = found(db_.DML_FIND_FIRST_OF_MEMBER(pairOf(set, owners)), firstSite);
-  while (more) more = found(db_.DML_DELETE_MEMBER(set), firstSite + 1);
 }
 
 void SetDeleter::HLF_ERASE_UNUSED_SOURCES() {

@@ -33,8 +33,6 @@ class SetDeleter {
   bool HLF_WRITE_DELETE_FILES(std::string_view setName);
 
   void eraseSet();
-  // Erases all that the current member of `owners` owns in `set`. Takes two call sites.
-  void eraseMembers(std::string_view set, std::string_view owners, CALL_SITE_NUMBER firstSite);
   void HLF_ERASE_UNUSED_SOURCES();
 
   Database& db_;

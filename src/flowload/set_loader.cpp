@@ -12,6 +12,8 @@
 namespace talmerion::flowload {
 namespace {
 
+constexpr Field WARNING_LINE{15, 0};
+
 PictureReading readPictureFile(Dos& dos, const std::string& path) {
   const auto [error, lines] = dos.readLines(path);
   if (error == DOS_OK) return readPicture(lines, path);
@@ -123,8 +125,7 @@ bool SetLoader::reload(const std::string& setName) {
 bool SetLoader::confirmLosses(bool processes, bool associations) {
   if (!processes && !associations) return true;
   if (processes) {
-    forms_.FM_WRITE_TEXT(15, 0, forms_.state().highlight,
-                         "Warning : One or more processes will be lost in reloading !");
+    forms_.showFixed(WARNING_LINE, "Warning : One or more processes will be lost in reloading !");
   }
   if (associations) forms_.FM_SHOW_MESSAGE(Msg::DfdReloadLosesEntities);
   forms_.FM_SHOW_MESSAGE(Msg::DfdAnswerKeys);

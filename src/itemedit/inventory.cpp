@@ -78,8 +78,7 @@ void eraseMergedName(Database& db, std::string_view today) {
     DBCHECKX(db.DML_PUT_OWNER_ITEM("DIAMEND,DSLINKS", today), OK, 90);
     return;
   }
-  bool moreLines = found(db.DML_FIND_FIRST_OF_MEMBER("DESCRIPS,DIREFS"), 88);
-  while (moreLines) moreLines = found(db.DML_DELETE_MEMBER("DESCRIPS"), 89);
+  eraseMembers(db, "DESCRIPS", "DIREFS", 88);
   DBCHECKX(db.DML_DELETE_MEMBER("DIREFS"), OK_OR_END, 90);
 }
 

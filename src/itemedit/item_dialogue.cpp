@@ -66,8 +66,7 @@ bool IE_DELETE_NAME(Services& services) {
     services.forms.FM_ERROR_MESSAGE(*use);
     return false;
   }
-  services.forms.FM_SHOW_MESSAGE(Msg::ItemQuestionKeys);
-  if (!services.forms.FM_CONFIRM_DELETE(name.DSNAME)) return false;
+  if (!services.questions.confirmDelete(name.DSNAME)) return false;
 
   DBCHECKX(db.DML_DELETE_MEMBER("DSLINKS"), OK_OR_END, 90);
   CO_SETDEFAULT(db, "", LAST_ITEM_NAME);
@@ -160,7 +159,7 @@ std::optional<ItemRequest> IE_NAME_ENTRY(Services& services) {
     forms.FM_SHOW_MESSAGE(Msg::ItemEntryPrompt);
     const KEY_CODE key = inputName(forms, input, name);
     if (key == Key::Esc) return std::nullopt;
-    if (!NEXT_FIELD_KEYS.contains(key) && key != Key::F9) continue;
+    if (!FORWARD_KEYS.contains(key)) continue;
     if (name.empty()) {
       forms.FM_ERROR_MESSAGE(Msg::FieldMandatory);
       continue;

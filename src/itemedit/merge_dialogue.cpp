@@ -4,8 +4,8 @@
 #include "itemedit/name_list.h"
 #include "messages/msg.h"
 #include "services/calendar.h"
-#include "services/data_item_form.h"
 #include "services/name_field.h"
+#include "services/repository_access.h"
 
 namespace talmerion::itemedit {
 namespace {
@@ -54,7 +54,7 @@ bool Merge::ask() {
         inputName(forms_, {FIELDS[field_], Msg::MergeForm, COMMON_FORM_KEYS, pick}, nameIn(field_));
     if (key == Key::Esc) return false;
     if (PREVIOUS_FIELD_KEYS.contains(key)) field_ = MERGED;
-    if ((key != Key::Tab && key != Key::Enter && key != Key::F9) || !accepts(field_)) continue;
+    if (!NAME_ACCEPTING_KEYS.contains(key) || !accepts(field_)) continue;
     if (field_ == MERGED && key != Key::F9) {
       field_ = KEPT;
     } else if (acceptsBoth()) {
@@ -84,8 +84,7 @@ bool Merge::acceptsBoth() {
 void Merge::confirmAndCarryOut() {
   forms_.FM_SHOW_MESSAGE(Msg::MergeWarning);
   forms_.showFixed(WARNING_NAME, merged_);
-  forms_.FM_SHOW_MESSAGE(Msg::ItemQuestionKeys);
-  if (forms_.FM_ASK_YES_NO(" Are you sure? (Y/N)")) {
+  if (services_.questions.ask(" Are you sure? (Y/N)")) {
     forms_.FM_SHOW_MESSAGE(Msg::Working);
     IE_MOVE_USES(db_, merged_, kept_, CO_GET_DATE(services_.machine));
     CO_SETDEFAULT(db_, kept_, LAST_ITEM_NAME);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr Field ITEM_ENTRY{4, 37, MAX_NAME_LENGTH};
 
-constexpr BYTE_SET FORM_KEYS = COMMON_FORM_KEYS | BYTE_SET{Key::F2, Key::F3, Key::F4};
+constexpr BYTE_SET FORM_KEYS = PICK_FORM_KEYS | BYTE_SET{Key::F3, Key::F4};
 constexpr FIELD_TABLE FIELDS = FM_BUILD_FIELD_TABLE("05,07", "38,38", "01,30", "01,01");
 constexpr int COMMAND = 1;
 constexpr int NAME = 2;
@@ -58,7 +58,7 @@ bool NameChange::ask() {
     const KEY_CODE key = input();
     if (key == Key::Esc) return false;
     if (PREVIOUS_FIELD_KEYS.contains(key)) field_ = COMMAND;
-    if (!NEXT_FIELD_KEYS.contains(key) && key != Key::F9) continue;
+    if (!FORWARD_KEYS.contains(key)) continue;
 
     if (command_ == NO_COMMAND) {
       forms_.FM_ERROR_MESSAGE(Msg::FieldMandatory);
@@ -78,8 +78,7 @@ bool NameChange::ask() {
 void NameChange::carryOut() {
   if (command_ == ADD) {
     DBCHECKX(db_.DML_FIND_FIRST_OF_SLOT("DSLINKS", ITEM_SLOT), OK, 530);
-    DBCHECKX(db_.DML_CREATE_RECORD("DSYNONYM", DSYNONYM{name_}), OK, 540);
-    DBCHECKX(db_.DML_CONNECT("DSLINKS"), OK, 550);
+    addItemName(db_, name_, 540);
     CO_SETDEFAULT(db_, name_, LAST_ITEM_NAME);
   } else {
     DBCHECKX(db_.DML_FIND_BY_KEY("DSNAMES", name_), OK, 560);
@@ -163,7 +162,7 @@ bool IE_LINK_ENTRY(Services& services) {
   for (;;) {
     const KEY_CODE key = inputName(services.forms, input, name);
     if (key == Key::Esc) return false;
-    if (key != Key::Tab && key != Key::Enter && key != Key::F9) continue;
+    if (!NAME_ACCEPTING_KEYS.contains(key)) continue;
     if (IE_LOOK_UP(services.db, name)) break;
     services.forms.FM_ERROR_MESSAGE(Msg::NoSuchDataItem);
   }

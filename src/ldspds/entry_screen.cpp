@@ -6,16 +6,12 @@
 #include "base/text.h"
 #include "ldspds/name_text.h"
 #include "messages/msg.h"
-#include "schema/names.h"
 #include "services/repository_access.h"
 
 namespace talmerion::ldspds {
 namespace {
 
 constexpr FIELD_TABLE FIELDS = FM_BUILD_FIELD_TABLE("03,05,07", "40,40,40", "30,08,01", "01,01,00");
-constexpr BYTE_SET FORM_KEYS{Key::Tab, Key::Enter, Key::Esc, Key::ShiftTab, Key::F1,
-                             Key::F2,  Key::F9,    Key::Up,  Key::Down};
-constexpr BYTE_SET BACKWARD_KEYS{Key::ShiftTab, Key::Up};
 
 struct NameList {
   Area window;
@@ -24,14 +20,6 @@ struct NameList {
 };
 constexpr NameList LDS_LIST{{10, 24, 20, 55}, "LDSDIAGS", "LDNAME"};
 constexpr NameList SCHEMA_LIST{{10, 30, 20, 49}, "PDSNAMES", "PDSCNAME"};
-
-bool isLetter(char character) { return UPPER_CASE_LETTERS.contains(character); }
-
-// Without a letter, only what could be a reference number gets as far as the field's own check.
-bool isWellFormed(std::string_view name) {
-  return std::ranges::any_of(name, isLetter) ||
-         (DIGITS.containsAll(name) && name.size() <= Reference::capacity());
-}
 
 }  // namespace
 
@@ -43,7 +31,7 @@ EntryScreen::EntryScreen(Services& services, SchemaRequest offered)
 
 KEY_CODE EntryScreen::SE_ENTRY_SCREEN() {
   draw();
-  forms_.state().keys = FORM_KEYS;
+  forms_.state().keys = PICK_FORM_KEYS;
   PickRequest list = pickLists_.GI_NEW_REQUEST();
   while (field_ != Finished) {
     switch (editField()) {
@@ -74,25 +62,15 @@ void EntryScreen::draw() {
 KEY_CODE EntryScreen::editField() {
   if (field_ == Lds) return editName(request_.lds, LDS_SEPARATOR);
   if (field_ == Schema) return editName(request_.schema, SCHEMA_SEPARATOR);
-  return forms_.FM_INPUT_CHOICE(FIELDS[Transfer], FORM_KEYS, {NO, YES}, request_.transfer)
+  return forms_.FM_INPUT_CHOICE(FIELDS[Transfer], PICK_FORM_KEYS, {NO, YES}, request_.transfer)
       .into(request_.transfer);
 }
 
 KEY_CODE EntryScreen::editName(std::string& name, char separator) {
-  const UpperCaseInput capitals(forms_);
-  const BYTE_SET characters = LETTERS | DIGITS | BYTE_SET::of(std::string{' ', separator});
-  for (;;) {
-    if (cursor_ > lengthOf(name)) cursor_ = 0;
-    const auto typed = forms_.FM_INPUT_FIELD(FIELDS[field_], FORM_KEYS, characters, name, cursor_);
-    if (typed.key == Key::Esc) return Key::Esc;
-    cursor_ = typed.cursor;
-    name = normalisedName(typed.value, separator);
-    if (BACKWARD_KEYS.contains(typed.key) || isWellFormed(name)) {
-      forms_.showField(FIELDS[field_], name);
-      return typed.key;
-    }
-    SE_ERROR_LINE(Msg::SchemaEntryBadName);
-  }
+  const NameRules rules{separator, PREVIOUS_FIELD_KEYS, Msg::SchemaEntryBadName};
+  const auto typed = forms_.inputNameUnder(rules, FIELDS[field_], PICK_FORM_KEYS, name, cursor_);
+  cursor_ = typed.cursor;
+  return typed.into(name);
 }
 
 void EntryScreen::moveTo(int field) {
@@ -119,9 +97,7 @@ void EntryScreen::acceptRemainingFields() {
 void EntryScreen::pickName(PickRequest& list) {
   if (field_ == Transfer) return;
   const NameList& names = field_ == Lds ? LDS_LIST : SCHEMA_LIST;
-  list.GI_INIT_REQUEST(PICK_MODE::Records, names.set);
-  list.GI_SET_WINDOW(names.window);
-  list.GI_ADD_COLUMN(names.item, 1, 1, FIELDS[field_].length, true);
+  list.listMembers(names.window, names.set, names.item, FIELDS[field_].length);
   const std::optional<std::string> picked = list.choose();
   if (!picked) return;
 
@@ -147,7 +123,7 @@ std::optional<Msg> EntryScreen::SE_CHECK_LDS() {
 
 std::optional<Msg> EntryScreen::SE_CHECK_SCHEMA() {
   if (request_.schema.empty()) return Msg::SchemaEntryMandatory;
-  if (!isLetter(request_.schema.front())) return Msg::SchemaEntryBadName;
+  if (!LETTERS.contains(request_.schema.front())) return Msg::SchemaEntryBadName;
   if (DBCHECKX(db_.DML_FIND_BY_KEY("PDSNAMES", request_.schema), OK_OR_END, 5) == DB_STATUS_OK)
     return Msg::SchemaExists;
   return std::nullopt;

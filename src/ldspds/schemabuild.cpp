@@ -29,7 +29,7 @@ void SE_START(Services& services, std::string_view directory) {
 RunState SG_INIT(Services& services, std::string_view commandTail) {
   SE_START(services, CO_WORD_OF(commandTail, 1));
   DBCHECK(services.db.DML_INIT(0), OK);
-  const Name lds = CO_GETDEFAULT(services.db, "ADLDS");
+  const Name lds = CO_GETDEFAULT(services.db, LAST_DIAGRAM);
   return {CO_WORD_OF(commandTail, 2, PROFILE_NAME_LENGTH), {.lds = lds.str()}};
 }
 

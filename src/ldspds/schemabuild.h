@@ -4,8 +4,8 @@
 
 namespace talmerion::ldspds {
 
-// Generates an IDMS schema from one LDS. The command tail names the system directory and the
-// printer profile of the exception report.
+// Generates the PDS_SCHEMA of one LDS, for IDMS. The command tail names the system directory and
+// the printer profile of the exception report.
 extern const Transaction TRANSACTION;
 
 }  // namespace talmerion::ldspds

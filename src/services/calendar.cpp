@@ -6,6 +6,8 @@
 namespace talmerion {
 namespace {
 
+constexpr int DATE_LENGTH = 10;
+
 REGISTER_BLOCK ask(Machine& machine, std::uint8_t function) {
   return machine.DOS_INTERRUPT(DOS_FUNCTION_INTERRUPT, {.AH = function});
 }
@@ -23,7 +25,7 @@ std::string CO_GET_DATE(Machine& machine, char filler) {
     case DateOrder::MonthFirst: return month + "/" + day + "/" + year;
     case DateOrder::DayFirst: return day + "/" + month + "/" + year;
     case DateOrder::YearFirst: return year + "/" + month + "/" + day;
-    default: return repeated(filler, 10);
+    default: return repeated(filler, DATE_LENGTH);
   }
 }
 

@@ -59,6 +59,11 @@ KEY_CODE DataItemInput::edit() {
   }
 }
 
+void addItemName(Database& db, std::string_view name, CALL_SITE_NUMBER firstSite) {
+  DBCHECKX(db.DML_CREATE_RECORD("DSYNONYM", DSYNONYM{name}), OK, firstSite);
+  DBCHECKX(db.DML_CONNECT("DSLINKS"), OK, firstSite + 10);
+}
+
 NewDataItem::NewDataItem(Services& services, const DITEM& item, CURRENCY_SLOT slot, Sites sites)
     : services_(services), slot_(slot), sites_(sites), work_(services.db) {
   DBCHECKX(services_.db.DML_CREATE_RECORD("DITEM", item), OK, sites_.create);
@@ -71,8 +76,7 @@ void NewDataItem::store(DITEM item, std::string_view name) {
   DBCHECKX(db.DML_RUN_UNIT_FROM_SLOT(slot_), OK, sites_.name);
   DBCHECKX(db.DML_PUT_RUN_UNIT(item), OK, sites_.name + 10);
   DBCHECKX(db.DML_FIND_FIRST_OF_RUN_UNIT("DSLINKS"), OK_OR_END, sites_.name + 20);
-  DBCHECKX(db.DML_CREATE_RECORD("DSYNONYM", DSYNONYM{name}), OK, sites_.name + 30);
-  DBCHECKX(db.DML_CONNECT("DSLINKS"), OK, sites_.name + 40);
+  addItemName(db, name, sites_.name + 30);
   DBCHECKX(db.DML_FIND_FIRST_OF_SLOT("DESCRIPS", slot_), OK_OR_END, sites_.describe);
   services_.descriptions.CT_STORE_TEXT();
   CO_SETDEFAULT(db, name, LAST_ITEM_NAME);

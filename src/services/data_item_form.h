@@ -10,9 +10,6 @@
 
 namespace talmerion {
 
-// The remembered default that holds the data item name last worked on.
-inline constexpr std::string_view LAST_ITEM_NAME = "ADINV";
-
 // Name, reference, format, length, picture, four flags, two notes and the description.
 inline constexpr FIELD_TABLE DATA_ITEM_FORM = FM_BUILD_FIELD_TABLE(
     "02,02,05,05,07,09,09,09,09,11,11,13", "14,65,14,73,14,14,35,58,78,14,63,14",
@@ -45,6 +42,9 @@ class DataItemInput {
   Rules rules_;
   RecordFields fields_;
 };
+
+// Gives the current owner of DSLINKS a further name. Takes two call sites, ten apart.
+void addItemName(Database& db, std::string_view name, CALL_SITE_NUMBER firstSite);
 
 // A data item that exists, so that it can own a description, but has no name yet. It is never
 // committed in that state: unless it is stored, nothing of it remains.

@@ -77,6 +77,14 @@ std::string FS_JOIN(const FileSpec& parts) {
   return std::string(cutTo(text, LONGEST_SPEC));
 }
 
+std::string pathIn(std::string_view directory, std::string_view name) {
+  return std::string(directory).append("\\").append(name);
+}
+
+std::string withExtension(std::string_view name, std::string_view extension) {
+  return std::string(name).append(".").append(extension);
+}
+
 std::string FS_COMPLETE(Dos& dos, std::string_view text) {
   FileSpec parts = FS_PARSE(text).parts;
   if (parts.drive == NO_DRIVE) parts.drive = dos.DOS_GET_DRIVE();

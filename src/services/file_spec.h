@@ -36,6 +36,10 @@ ParsedSpec FS_PARSE(std::string_view text);
 // Puts the parts together, in at most 80 characters.
 std::string FS_JOIN(const FileSpec& parts);
 
+// These join texts as they stand.
+std::string pathIn(std::string_view directory, std::string_view name);
+std::string withExtension(std::string_view name, std::string_view extension);
+
 // Adds the current drive and, on that drive, the current directory.
 std::string FS_COMPLETE(Dos& dos, std::string_view text);
 

@@ -10,7 +10,7 @@
 namespace talmerion {
 namespace {
 
-constexpr BYTE_SET NAME_CHARACTERS = LETTERS | DIGITS | BYTE_SET{' ', '_'};
+constexpr NameRules DICTIONARY_NAME{'_', {Key::Up}, Msg::NameWithoutLetter};
 constexpr BYTE_SET ENTER_OR_ESC{Key::Enter, Key::Esc};
 
 // A name that came from a pick list may hold characters that cannot be typed, as in "SHOP-2".
@@ -40,16 +40,23 @@ Edited<std::string> Forms::FM_INPUT_DIGITS(Field field, const BYTE_SET& terminat
 Edited<std::string> Forms::FM_INPUT_NAME(Field field, const BYTE_SET& terminators,
                                          std::string_view name, int cursor) {
   field.length = MAX_NAME_LENGTH;
+  return inputNameUnder(DICTIONARY_NAME, field, terminators, name, cursor);
+}
+
+Edited<std::string> Forms::inputNameUnder(const NameRules& rules, Field field,
+                                          const BYTE_SET& terminators, std::string_view name,
+                                          int cursor) {
+  const BYTE_SET characters = LETTERS | DIGITS | BYTE_SET::of(std::string{' ', rules.separator});
   const UpperCaseInput capitals(*this);
   Edited<std::string> typed{.value = std::string(name), .cursor = cursor};
   for (;;) {
     if (typed.cursor > lengthOf(typed.value)) typed.cursor = 0;
-    typed = FM_INPUT_FIELD(field, terminators, NAME_CHARACTERS, typed.value, typed.cursor);
+    typed = FM_INPUT_FIELD(field, terminators, characters, typed.value, typed.cursor);
     if (typed.key == Key::Esc) return typed;
-    typed.value = normalisedName(typed.value);
+    typed.value = normalisedName(typed.value, rules.separator);
     typed.empty = typed.value.empty();
-    if (isNameOrReference(typed.value) || typed.key == Key::Up) break;
-    FM_ERROR_MESSAGE(Msg::NameWithoutLetter);
+    if (isNameOrReference(typed.value) || rules.uncheckedKeys.contains(typed.key)) break;
+    FM_ERROR_MESSAGE(rules.refusal);
   }
   showField(field, typed.value);
   return typed;

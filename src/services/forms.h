@@ -24,12 +24,22 @@ struct FORM_STATE {
 // The keys that move between the fields of a form.
 inline constexpr BYTE_SET NEXT_FIELD_KEYS{Key::Tab, Key::Enter, Key::Down};
 inline constexpr BYTE_SET PREVIOUS_FIELD_KEYS{Key::ShiftTab, Key::Up};
-// The keys that end a field on every form.
+// Those that have a field checked: they move on, or accept the form.
+inline constexpr BYTE_SET FORWARD_KEYS = NEXT_FIELD_KEYS | BYTE_SET{Key::F9};
+// The keys that end a field on every form, and on one that offers a pick list.
 inline constexpr BYTE_SET COMMON_FORM_KEYS =
-    NEXT_FIELD_KEYS | PREVIOUS_FIELD_KEYS | BYTE_SET{Key::Esc, Key::F1, Key::F9};
+    FORWARD_KEYS | PREVIOUS_FIELD_KEYS | BYTE_SET{Key::Esc, Key::F1};
+inline constexpr BYTE_SET PICK_FORM_KEYS = COMMON_FORM_KEYS | BYTE_SET{Key::F2};
 
 // What FM_CHECK_MANDATORY answers when nothing is missing: a number beyond every field.
 inline constexpr int ALL_FIELDS_FILLED = 99;
+
+// What differs between the fields that take a name.
+struct NameRules {
+  char separator;          // between its words
+  BYTE_SET uncheckedKeys;  // leave the field whatever it holds
+  Msg refusal;             // of a name without a letter
+};
 
 // The inputs, questions and error messages that every form is built from. An input never fails: it
 // gives the terminator that ended it. A cursor of 0 starts at the end of the text.
@@ -51,6 +61,10 @@ class Forms {
   // without a letter is refused unless it is empty or a reference number, or is left with Up.
   Edited<std::string> FM_INPUT_NAME(Field field, const BYTE_SET& terminators, std::string_view name,
                                     int cursor = 0);
+  // The same for a name as long as its field, under rules of the caller's own.
+  Edited<std::string> inputNameUnder(const NameRules& rules, Field field,
+                                     const BYTE_SET& terminators, std::string_view name,
+                                     int cursor);
   // One character out of the choices, in upper case; `empty` means a blank. Esc keeps the choice.
   Edited<char> FM_INPUT_CHOICE(Field field, const BYTE_SET& terminators, const BYTE_SET& choices,
                                char answer);

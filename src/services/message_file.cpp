@@ -5,6 +5,7 @@
 #include "base/error_stop.h"
 #include "base/text.h"
 #include "platform/dos/dos.h"
+#include "services/file_spec.h"
 #include "services/keyboard.h"
 #include "services/screen.h"
 
@@ -26,8 +27,8 @@ void MessageFile::MS_INIT() {
 }
 
 void MessageFile::MS_OPEN(std::string_view directory) {
-  auto [error, bytes] = dos_.readFile(std::string(directory) + "\\MSFILE.KZ");
-  if (error != 0) throw ErrorStop("Message file missing", MESSAGE_FILE_STOP);
+  auto [error, bytes] = dos_.readFile(pathIn(directory, "MSFILE.KZ"));
+  if (error != DOS_OK) throw ErrorStop("Message file missing", MESSAGE_FILE_STOP);
   file_ = RecordFile(std::move(bytes), {});
   if (file_.recordCount() < INDEX_RECORDS) stopOnDamage();
 }

@@ -24,8 +24,10 @@ std::optional<std::uint16_t> hexadecimalAt(std::string_view word, std::size_t st
 }  // namespace
 
 bool CALLER_PARAMETER_BLOCK::MNU_SET_BLOCK_ADDRESS(std::string_view word) {
-  const auto segment = hexadecimalAt(word, 1);
-  const auto offset = hexadecimalAt(word, 6);
+  constexpr std::size_t SEGMENT_AT = 1;
+  constexpr std::size_t OFFSET_AT = 6;
+  const auto segment = hexadecimalAt(word, SEGMENT_AT);
+  const auto offset = hexadecimalAt(word, OFFSET_AT);
   block_ = {};
   if (segment && offset) block_ = memory_.resolve({*offset, *segment}, SLOTS * SLOT_SIZE);
   return !block_.empty();

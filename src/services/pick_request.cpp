@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "platform/dos/machine.h"
+#include "services/file_spec.h"
 
 namespace talmerion {
 
@@ -64,8 +65,15 @@ void PickRequest::GI_SET_KEYS(const BYTE_SET& endingKeys) {
 
 void PickRequest::GI_SET_TEXT(std::string_view text) {
   if (!request_) return;
-  request_->text = CountedString<40>(text);
+  constexpr int LONGEST_OFFER = 40;
+  request_->text = cutTo(text, LONGEST_OFFER);
   request_->requestFlag = 1;
+}
+
+void PickRequest::listMembers(Area window, std::string_view set, std::string_view item, int width) {
+  GI_SET_WINDOW(window);
+  GI_INIT_REQUEST(PICK_MODE::Records, set);
+  GI_ADD_COLUMN(item, 1, 1, width, true);
 }
 
 Picked PickRequest::GI_PICK() {
@@ -83,13 +91,13 @@ KEY_CODE PickRequest::GI_PICK_WITH_KEY(KEY_CODE key) {
 KEY_CODE PickRequest::GI_RUN() {
   Screen& screen = lists_.screen_;
   const bool listsFiles = request_->mode <= PICK_MODE::DiagramFiles;
+  const std::string program = pathIn(lists_.directory_, listsFiles ? "PKX.EXE" : "PKY.EXE");
   screen.DS_SAVE_CURSOR();
   const DosError error =
-      lists_.machine_.dos().DOS_EXEC(lists_.directory_ + (listsFiles ? "\\PKX.EXE" : "\\PKY.EXE"),
-                                     PICK_PROGRAM_TAIL(request_.address()));
+      lists_.machine_.dos().DOS_EXEC(program, PICK_PROGRAM_TAIL(request_.address()));
   screen.DS_RESTORE_CURSOR();
   if (screen.videoState().cursorVisible) screen.DS_CURSOR_ON();
-  return error == 0 ? request_->key : Key::Esc;
+  return error == DOS_OK ? request_->key : Key::Esc;
 }
 
 void PickRequest::GI_CLOSE_WINDOW() {

@@ -113,6 +113,9 @@ class PickRequest {
   void GI_SET_KEYS(const BYTE_SET& endingKeys);
   void GI_SET_TEXT(std::string_view text);
 
+  // Sets all of it up for the commonest list: one item of each member of a set.
+  void listMembers(Area window, std::string_view set, std::string_view item, int width);
+
   // Lets the user choose. The window may stay open.
   Picked GI_PICK();
   // Hands the list one key: F2 shows it, a movement key moves it.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "services/file_spec.h"
+
 namespace talmerion {
 namespace {
 
@@ -23,11 +25,15 @@ std::vector<int> UT_PROCESS_LEVELS(std::string_view processNumber) {
   return levels;
 }
 
-std::string pictureNameOf(std::string_view setName, std::string_view processNumber) {
+std::string DFD_PICTURE_NAME(std::string_view setName, std::string_view processNumber) {
   if (processNumber == TOP_PROCESS) return std::string(setName);
   std::string name{EXPANSION_MARK};
   for (const int level : UT_PROCESS_LEVELS(processNumber)) name += LEVEL_DIGITS.at(level);
   return name;
+}
+
+std::string picturePath(std::string_view directory, std::string_view pictureName) {
+  return pathIn(directory, withExtension(pictureName, PICTURE_EXTENSION));
 }
 
 std::string processNumberOf(std::string_view setName, std::string_view pictureName) {

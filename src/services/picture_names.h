@@ -19,9 +19,12 @@ std::vector<int> UT_PROCESS_LEVELS(std::string_view processNumber);
 
 // The name, without extension, of a process's picture: "-1A3" for 1.10.3, `setName` for "0". No
 // level may be above HIGHEST_LEVEL_VALUE.
-std::string pictureNameOf(std::string_view setName, std::string_view processNumber);
+std::string DFD_PICTURE_NAME(std::string_view setName, std::string_view processNumber);
 
-// The reverse. Empty for a name that is not the name of a picture of the set.
+// The file of a picture, or with "*" the pattern of them all.
+std::string picturePath(std::string_view directory, std::string_view pictureName);
+
+// The reverse of DFD_PICTURE_NAME. Empty for a name that is not the name of a picture of the set.
 std::string processNumberOf(std::string_view setName, std::string_view pictureName);
 
 }  // namespace talmerion

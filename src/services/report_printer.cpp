@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "platform/dos/machine.h"
 #include "services/calendar.h"
+#include "services/file_spec.h"
 #include "services/keyboard.h"
 #include "services/windows.h"
 
@@ -20,6 +21,20 @@ constexpr Area SCREEN_PAGE{2, 0, 21, LAST_COLUMN};
 constexpr int PAGE_PROMPT_ROW = 23;
 
 constexpr PRINT_MODES BRIGHT_MODES{PrintMode::Bold, PrintMode::DoubleStrike};
+
+// Three lines, of which the second is not used.
+struct PRINTER_PROFILE {
+  std::string parameterDirectory;
+  std::string title;
+};
+
+std::optional<PRINTER_PROFILE> readProfile(Dos& dos, std::string_view name) {
+  auto [error, lines] = dos.readLines(withExtension(name, "PTR"));
+  if (error != DOS_OK) return std::nullopt;
+  lines.resize(3);
+  return PRINTER_PROFILE{std::string(trimmed(lines.front())),
+                         std::string(cutTo(lines.back(), LONGEST_TITLE))};
+}
 
 }  // namespace
 
@@ -50,18 +65,16 @@ void ReportPrinter::LP_OPEN_PRINTER(std::string_view profileName, ReportManners 
   modes_ = {PrintMode::NormalType};
   bold_ = false;
 
-  auto [error, profile] = machine_.dos().readLines(std::string(profileName) + ".PTR");
-  if (error != 0) return;
-  profile.resize(3);
-  const std::string directory(trimmed(profile[0]));
-  const auto lines = readSystemParameters(machine_.dos(), directory);
+  const std::optional<PRINTER_PROFILE> profile = readProfile(machine_.dos(), profileName);
+  if (!profile) return;
+  const auto lines = readSystemParameters(machine_.dos(), profile->parameterDirectory);
   if (!lines) {
-    constexpr int FILE_NOT_FOUND = 2;
-    throw ErrorStop("Cannot read " + directory + "\\PARAMS.DAT, which the printer profile names",
-                    FILE_NOT_FOUND);
+    const std::string path = pathIn(profile->parameterDirectory, SYSTEM_PARAMETER_FILE);
+    throw ErrorStop("Cannot read " + path + ", which the printer profile names",
+                    DOS_FILE_NOT_FOUND);
   }
   codes_ = printerCodesOf(*lines);
-  state_.title = cutTo(profile[2], LONGEST_TITLE);
+  state_.title = profile->title;
   state_.pageColumns = codes_.pageColumns;
   state_.linesPerPage = codes_.pageLength;
 }
@@ -96,9 +109,11 @@ bool ReportPrinter::LP_CHECK_CANCEL() {
 
 void ReportPrinter::LP_CANCEL_REPORT() {
   constexpr int TEXT_WIDTH = 32;
+  constexpr int GAP_LINES = 2;
+  constexpr int BOX_LINES = 3;
   const int width = state_.pageColumns;
-  LP_NEED_LINES(5);
-  LP_SKIP_LINES(2);
+  LP_NEED_LINES(GAP_LINES + BOX_LINES);
+  LP_SKIP_LINES(GAP_LINES);
   LP_PUT_REPEATED('*', width);
   LP_NEW_LINE();
   LP_PUT_REPEATED('*', (width - TEXT_WIDTH) / 2);
@@ -231,8 +246,7 @@ void ReportPrinter::LP_PRINTER_NOT_READY() {
 
 void ReportPrinter::takeScreen() {
   restoreScreen_ = manners_.saveScreen();
-  screen_.DS_CLEAR_WINDOW(WHOLE_SCREEN,
-                          manners_.text);  // the legend too: its keys do not work here
+  screen_.DS_CLEAR_SCREEN(manners_.text);  // the legend too: its keys do not work here
   screen_.DS_WRITE_TEXT(0, 0, manners_.banner, " OUTPUT REDIRECTED FROM PRINTER ");
   state_.linesPerPage = SCREEN_PAGE.bottom - SCREEN_PAGE.top + 1;
   line_ = column_ = 1;

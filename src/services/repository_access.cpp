@@ -33,6 +33,12 @@ DbStatus DBCHECKX(DbStatus status, const BYTE_SET& accepted, CALL_SITE_NUMBER si
   return status;
 }
 
+void eraseMembers(Database& db, std::string_view set, std::string_view owners,
+                  CALL_SITE_NUMBER firstSite) {
+  bool more = found(db.DML_FIND_FIRST_OF_MEMBER(pairOf(set, owners)), firstSite);
+  while (more) more = found(db.DML_DELETE_MEMBER(set), firstSite + 1);
+}
+
 std::optional<Reference> CO_CHECK_REFERENCE(std::string_view text, const BYTE_SET& digits) {
   if (text.empty() || text.size() > Reference::capacity() || !digits.containsAll(text)) {
     return std::nullopt;
@@ -49,9 +55,7 @@ Reference CO_INCREMENT_REF(std::string_view reference) {
 Reference CO_NEXTREF(Database& db, std::string_view set, std::string_view item) {
   DbResult<std::string> last{db.DML_FIND_LAST(set)};
   if (last.status == DB_STATUS_NOT_FOUND) return referenceOf(1);
-  if (last.status == DB_STATUS_OK) {
-    last = db.DML_GET_MEMBER_ITEM(std::string(item).append(",").append(set));
-  }
+  if (last.status == DB_STATUS_OK) last = db.DML_GET_MEMBER_ITEM(pairOf(item, set));
   if (last.status != DB_STATUS_OK) {
     throw FatalError(NEXTREF_FAILED, last.status, "CO_NEXTREF database error");
   }

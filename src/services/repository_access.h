@@ -45,6 +45,10 @@ inline std::string pairOf(std::string_view name, std::string_view set) {
   return std::string(name).append(",").append(set);
 }
 
+// Erases all that the current member of `owners` owns in `set`. Takes two call sites.
+void eraseMembers(Database& db, std::string_view set, std::string_view owners,
+                  CALL_SITE_NUMBER firstSite);
+
 // The reference that a text of one to five digits stands for; none for any other text.
 std::optional<Reference> CO_CHECK_REFERENCE(std::string_view text, const BYTE_SET& digits = DIGITS);
 
@@ -53,6 +57,13 @@ Reference CO_INCREMENT_REF(std::string_view reference);
 
 // The next free reference of a set sorted by that item. Nothing is stored or reserved.
 Reference CO_NEXTREF(Database& db, std::string_view set, std::string_view item);
+
+// The keys of the remembered defaults: the name of what was last worked on.
+inline constexpr std::string_view LAST_DIAGRAM = "ADLDS";
+inline constexpr std::string_view LAST_ENTITY = "ADENT";
+inline constexpr std::string_view LAST_RELATIONSHIP = "ADREL";
+inline constexpr std::string_view LAST_ITEM_NAME = "ADINV";
+inline constexpr std::string_view LAST_DFD_SET = "ADDFD";
 
 // A remembered default; empty when there is none.
 std::string CO_GETDEFAULT(Database& db, std::string_view key);

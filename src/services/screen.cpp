@@ -11,6 +11,9 @@ constexpr int NARROW_COLOUR_MODE = 1;
 constexpr int GREY_MODE = 2;
 constexpr int COLOUR_MODE = 3;
 
+constexpr int LAST_COLOUR_SCAN_LINE = 7;
+constexpr int LAST_MONOCHROME_SCAN_LINE = 13;
+
 constexpr std::uint8_t low(int value) { return static_cast<std::uint8_t>(value); }
 
 Position following(Position position) {
@@ -27,12 +30,12 @@ REGISTER_BLOCK Screen::video(REGISTER_BLOCK registers) {
 void Screen::DS_VIDEO_START() {
   video_ = {.mode = DS_GET_VIDEO_MODE()};
   if (video_.mode == MONOCHROME_MODE) {
-    DS_SET_CURSOR_SHAPE(11, 12);
+    DS_SET_CURSOR_SHAPE(LAST_MONOCHROME_SCAN_LINE - 2, LAST_MONOCHROME_SCAN_LINE - 1);
     return;
   }
   const bool colour = video_.mode == NARROW_COLOUR_MODE || video_.mode == COLOUR_MODE;
   DS_SET_VIDEO_MODE(colour ? COLOUR_MODE : GREY_MODE);
-  DS_SET_CURSOR_SHAPE(6, 7);
+  DS_SET_CURSOR_SHAPE(LAST_COLOUR_SCAN_LINE - 1, LAST_COLOUR_SCAN_LINE);
 }
 
 int Screen::DS_GET_VIDEO_MODE() { return video({.AH = VideoService::GetMode}).AL; }
@@ -57,7 +60,9 @@ Position Screen::DS_GET_CURSOR() {
   return {registers.DH, registers.DL};
 }
 
-int Screen::lastScanLine() const { return video_.mode == MONOCHROME_MODE ? 13 : 7; }
+int Screen::lastScanLine() const {
+  return video_.mode == MONOCHROME_MODE ? LAST_MONOCHROME_SCAN_LINE : LAST_COLOUR_SCAN_LINE;
+}
 
 void Screen::DS_SET_CURSOR_SHAPE(int topLine, int bottomLine) {
   if (bottomLine > lastScanLine()) {

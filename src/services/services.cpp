@@ -16,6 +16,7 @@ Services::Services(const Session& session)
       editor(screen, keyboard),
       forms(screen, keyboard, messages, editor),
       numbers(forms),
+      questions(screen, forms),
       pickLists(machine, screen),
       descriptions(db, screen, keyboard, messages),
       printer(machine, screen, keyboard) {}

@@ -9,6 +9,7 @@
 #include "services/message_file.h"
 #include "services/numeric_fields.h"
 #include "services/pick_request.h"
+#include "services/questions.h"
 #include "services/report_printer.h"
 #include "services/screen.h"
 #include "services/transaction.h"
@@ -30,6 +31,7 @@ class Services {
   void setUpPickLists(std::string_view directory);
   // A form stays as it is after F9, so this notice is the only sign that the key did anything.
   void showTimeStored();
+  [[nodiscard]] PassingLegend passingLegend(Msg message) { return {screen, forms, message}; }
 
   Machine& machine;
   Database& db;
@@ -39,6 +41,7 @@ class Services {
   FieldEditor editor;
   Forms forms;
   NumericFields numbers;
+  Questions questions;
   PickLists pickLists;
   DescriptionEditor descriptions;
   ReportPrinter printer;

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "platform/dos/dos.h"
+#include "services/file_spec.h"
 
 namespace talmerion {
 namespace {
@@ -36,8 +37,8 @@ int measure(std::string_view text, int otherwise) {
 }  // namespace
 
 std::optional<std::vector<std::string>> readSystemParameters(Dos& dos, std::string_view directory) {
-  auto [error, lines] = dos.readLines(std::string(directory) + "\\PARAMS.DAT");
-  if (error != 0) return std::nullopt;
+  auto [error, lines] = dos.readLines(pathIn(directory, SYSTEM_PARAMETER_FILE));
+  if (error != DOS_OK) return std::nullopt;
   return std::move(lines);
 }
 

@@ -12,7 +12,9 @@ namespace talmerion {
 
 class Dos;
 
-// The lines of the SYSTEM_PARAMETER_FILE, PARAMS.DAT, in a directory; none when it cannot be read.
+inline constexpr std::string_view SYSTEM_PARAMETER_FILE = "PARAMS.DAT";
+
+// The lines of that file in a directory; none when it cannot be read.
 std::optional<std::vector<std::string>> readSystemParameters(Dos& dos, std::string_view directory);
 
 // Sets the screen's attribute slots from the "S1" and "S2" lines. A short line sets fewer slots.

@@ -85,7 +85,7 @@ class CommandEntry {
 };
 
 KEY_CODE CommandEntry::ask() {
-  forms_.state().keys = COMMON_FORM_KEYS | STEPPING_KEYS | PAGING_KEYS | BYTE_SET{Key::F2};
+  forms_.state().keys = PICK_FORM_KEYS | STEPPING_KEYS | PAGING_KEYS;
   for (int field = 1; field <= FIELDS.count(); ++field) forms_.showField(FIELDS[field], "");
 
   for (;;) {

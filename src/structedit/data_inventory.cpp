@@ -4,8 +4,8 @@
 #include "schema/names.h"
 #include "services/calendar.h"
 #include "services/data_item_form.h"
+#include "services/questions.h"
 #include "structedit/currency.h"
-#include "structedit/list_legend.h"
 
 namespace talmerion::structedit {
 namespace {
@@ -37,11 +37,9 @@ struct NameList {
 // A name can be taken only from a list that Enter ends.
 std::optional<std::string> listNames(Services& services, Area window, const NameList& list) {
   PickRequest request = services.pickLists.GI_NEW_REQUEST();
-  request.GI_SET_WINDOW(window);
-  request.GI_INIT_REQUEST(PICK_MODE::Records, "DSNAMES");
+  request.listMembers(window, "DSNAMES", "DSNAME", MAX_NAME_LENGTH);
   request.GI_SET_KEYS(list.keys);
-  request.GI_ADD_COLUMN("DSNAME", 1, 1, MAX_NAME_LENGTH, true);
-  const ListLegend legend(services, list.legend);
+  const PassingLegend legend = services.passingLegend(list.legend);
 
   Picked picked = request.GI_PICK();
   while (picked.key == Key::F2) {

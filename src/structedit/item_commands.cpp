@@ -3,6 +3,7 @@
 #include "messages/msg.h"
 #include "schema/inventory.h"
 #include "services/calendar.h"
+#include "services/data_item_form.h"
 #include "structedit/item_form.h"
 
 namespace talmerion::structedit {
@@ -25,8 +26,7 @@ void LDS_ITEM_NAME_RECORD(Services& services, std::string_view name) {
         undefinedItem(CO_NEXTREF(db, "DIREFS", "DIREF"), CO_GET_DATE(services.machine));
     DBCHECKX(db.DML_CREATE_RECORD("DITEM", item), OK, 1080);
     DBCHECKX(db.DML_FIND_FIRST_OF_RUN_UNIT("DSLINKS"), OK_OR_END, 1090);
-    DBCHECKX(db.DML_CREATE_RECORD("DSYNONYM", DSYNONYM{name}), OK, 1100);
-    DBCHECKX(db.DML_CONNECT("DSLINKS"), OK, 1110);
+    addItemName(db, name, 1100);
   }
   DBCHECKX(db.DML_SAVE_RUN_UNIT(NAME_SLOT), OK, 1120);
 }
@@ -48,8 +48,7 @@ void amendItem(Services& services) {
 void deleteItem(Services& services, const Reference& sequence) {
   Database& db = services.db;
   LDS_SHOW_ITEM_FORM(services.forms, LDS_READ_ITEM(db), Editable::Nothing);
-  services.forms.FM_SHOW_MESSAGE(Msg::ItemQuestionKeys);
-  if (!services.forms.FM_CONFIRM_DELETE("Seq no " + sequence.str())) return;
+  if (!services.questions.confirmDelete("Seq no " + sequence.str())) return;
   DBCHECKX(db.DML_MEMBER_FROM_SLOT("EDIORDER", LINK_SLOT), OK, 1150);
   DBCHECKX(db.DML_DELETE_MEMBER("EDIORDER"), OK_OR_END, 1160);
   LDS_STAMP_ENTITY(services);
@@ -89,10 +88,12 @@ void addItemAtEnd(Services& services) {
 
 void LDS_ITEM_COMMAND(Services& services, Command command, const Reference& sequence) {
   services.forms.FM_SHOW_MESSAGE(Msg::EntityItemForm);
-  if (command == Command::Amend) amendItem(services);
-  if (command == Command::Delete) deleteItem(services, sequence);
-  if (command == Command::Insert) insertItem(services);
-  if (command == Command::AddAtEnd) addItemAtEnd(services);
+  switch (command) {
+    case Command::Amend: amendItem(services); break;
+    case Command::Delete: deleteItem(services, sequence); break;
+    case Command::Insert: insertItem(services); break;
+    default: addItemAtEnd(services);
+  }
   services.forms.FM_SHOW_MESSAGE(Msg::EntityItemFormClosed);
 }
 

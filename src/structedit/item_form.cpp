@@ -86,7 +86,7 @@ bool ItemForm::edit() {
 
 // Goes on through help, the lists and the data item.
 KEY_CODE ItemForm::input() {
-  forms_.state().keys = COMMON_FORM_KEYS | PAGING_KEYS | BYTE_SET{Key::F2};
+  forms_.state().keys = PICK_FORM_KEYS | PAGING_KEYS;
   if (field_ != NAME_FIELD) forms_.state().keys.add(Key::F7);
   forms_.FM_SHOW_MESSAGE(legendOf(field_));
   for (;;) {

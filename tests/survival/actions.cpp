@@ -47,7 +47,7 @@ void drawPictures(TestProject& project, const std::string& processWord,
       picture.flow(1 + i % PROCESSES, PROCESSES + 1 + i % 2,
                    flowWord + " " + number + " " + std::to_string(i));
     }
-    project.directory.write("BIG/" + pictureNameOf("BIG", number) + ".DFD", picture.text());
+    project.directory.write("BIG/" + DFD_PICTURE_NAME("BIG", number) + ".DFD", picture.text());
   }
 }
 

@@ -13,6 +13,9 @@
 namespace talmerion {
 namespace {
 
+// Also after an error stop: it is the lines on standard error that tell a script of one.
+constexpr int EXIT_CODE = 0;
+
 // The terminal is restored when this returns.
 std::string runInTerminal(const Transaction& transaction, std::string_view commandTail) {
   TerminalConsole console;
@@ -35,7 +38,7 @@ int launch(const Transaction& transaction, int argc, char** argv) {
   for (int i = 1; i < argc; ++i) commandTail.append(i > 1 ? " " : "").append(argv[i]);
   try {
     std::cerr << runInTerminal(transaction, commandTail);
-    return EXIT_SUCCESS;
+    return EXIT_CODE;
   } catch (const EndOfInput&) {
     std::cerr << transaction.name << ": a key was wanted, but there is no terminal to read\n";
   } catch (const std::exception& error) {

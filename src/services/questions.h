@@ -1,35 +1,43 @@
 #pragma once
 
+// Interruptions of a form, during which other keys work than its legend says.
+
 #include <string_view>
 
-#include "services/services.h"
+#include "services/forms.h"
+#include "services/message_file.h"
+#include "services/screen.h"
 
-namespace talmerion::diagcopy {
+namespace talmerion {
 
 // Shows a message with a legend of its own; the form's legend and cursor come back afterwards.
 class PassingLegend {
  public:
-  PassingLegend(Services& services, Msg message);
+  PassingLegend(Screen& screen, Forms& forms, Msg message);
   ~PassingLegend();
   PassingLegend(const PassingLegend&) = delete;
   PassingLegend& operator=(const PassingLegend&) = delete;
 
  private:
+  void DI_SAVE_ROW24();
+  void DI_RESTORE_ROW24() { screen_.DS_WRITE_ROW(LAST_ROW, legend_); }
+
   Screen& screen_;
-  CellRow legend_;
   Position cursor_;
+  CellRow legend_;
 };
 
 // Yes-or-no questions, with a legend of the keys that answer them.
 class Questions {
  public:
-  explicit Questions(Services& services) : services_(services) {}
+  Questions(Screen& screen, Forms& forms) : screen_(screen), forms_(forms) {}
 
   bool ask(std::string_view question);
   bool confirmDelete(std::string_view name);
 
  private:
-  Services& services_;
+  Screen& screen_;
+  Forms& forms_;
 };
 
-}  // namespace talmerion::diagcopy
+}  // namespace talmerion
