@@ -8,6 +8,7 @@
 namespace talmerion {
 namespace {
 
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -139,6 +140,14 @@ TEST_F(TerminalTest, StaysLegibleOnPoorTerminals) {
                                 "LANG=xx_YY.UTF-8", "LINES=5 COLUMNS=5"}) {
     EXPECT_TRUE(startWith(variables).shows("┌─ Probe ─┐")) << variables;
   }
+}
+
+TEST_F(TerminalTest, SetsXtermsAltKeysAndCursorColourAndGivesThemBack) {
+  Terminal terminal("env TERM=xterm script -qc \"" + PROBE_COMMAND + "\" sent", project_.path());
+  ASSERT_TRUE(terminal.shows("Probe"));
+  terminal.type("q");
+  ASSERT_EQ(terminal.exitStatus(), 0);
+  EXPECT_THAT(project_.read("sent"), ContainsRegex("1036h.*]12;#ffffff.*Probe.*]112.*1036r"));
 }
 
 TEST_F(TerminalTest, ShowsProgressWhileTheProgramWorks) {
