@@ -1,7 +1,6 @@
 #include "flowload/error_report.h"
 
 #include <array>
-#include <utility>
 
 #include "base/text.h"
 
@@ -10,8 +9,11 @@ namespace {
 
 using enum REPORT_CODE;
 
-constexpr PRINT_MODES LABEL_MODES{PrintMode::NormalType};
-constexpr PRINT_MODES VALUE_MODES{PrintMode::DoubleStrike, PrintMode::NormalType};
+constexpr FindingsReport::Style STYLE{
+    .title = "Error report for DFD Load/Reload function",
+    .valueModes = {PrintMode::DoubleStrike, PrintMode::NormalType},
+    .subjectColumn = 17,
+    .emptyLines = 2};
 constexpr int LINES_FOR_AN_ENTRY = 6;
 
 // In the order of the codes.
@@ -66,11 +68,11 @@ std::string_view subjectOf(const ReportEntry& entry) {
 
 }  // namespace
 
+ErrorReport::ErrorReport(ReportPrinter& printer) : printer_(printer), pages_(printer, STYLE) {}
+
 void ErrorReport::HLF_REPORT_LINE(std::string_view processNumber, std::string_view setText,
                                   const ReportEntry& entry) {
-  const bool isFirst = !std::exchange(open_, true);
-  if (isFirst) printer_.LP_START_REPORT();
-  if (isFirst || printer_.LP_NEED_LINES(LINES_FOR_AN_ENTRY)) printPageHeading(setText);
+  if (pages_.beginEntry(LINES_FOR_AN_ENTRY)) pages_.printHeading({{"DFD diagram set", setText}});
   if (entry.code != EarlierFlowUse) {
     printEntryHeading(processNumber, entry.code);
     printMessage(entry);
@@ -78,29 +80,6 @@ void ErrorReport::HLF_REPORT_LINE(std::string_view processNumber, std::string_vi
   printDetails(entry);
   // The earlier use of an inconsistent flow follows without a gap.
   if (entry.code != InconsistentFlow) printer_.LP_SKIP_LINES(1);
-}
-
-void ErrorReport::end() {
-  if (std::exchange(open_, false)) printer_.LP_END_REPORT();
-}
-
-void ErrorReport::printPageHeading(std::string_view setText) {
-  printRule();
-  printer_.LP_PUT_TEXT_AT(1, "Error report for DFD Load/Reload function", LABEL_MODES);
-  print(53, "Date", 59, printer_.state().date);
-  printer_.LP_PUT_TEXT_AT(73, "Page", LABEL_MODES);
-  printer_.LP_PUT_INT_AT(77, printer_.state().pageNumber, 4, VALUE_MODES);
-  printer_.LP_NEW_LINE();
-  print(1, "DFD diagram set", 17, setText);
-  printer_.LP_NEW_LINE();
-  printRule();
-  printer_.LP_SKIP_LINES(2);
-}
-
-void ErrorReport::printRule() {
-  printer_.LP_SET_MODE(LABEL_MODES);
-  printer_.LP_PUT_REPEATED('-', printer_.state().pageColumns);
-  printer_.LP_NEW_LINE();
 }
 
 void ErrorReport::printEntryHeading(std::string_view processNumber, REPORT_CODE code) {
@@ -123,18 +102,11 @@ void ErrorReport::printDetails(const ReportEntry& entry) {
     case EarlierFlowUse:
       printFlowEnds("    Last used between ", entry);
       printer_.LP_NEW_LINE();
-      print(1, "    On DFD process ", 20, entry.value3);
+      pages_.print(1, "    On DFD process ", 20, entry.value3);
       break;
-    case InvalidStoreName: print(1, "    Data store ref ", 22, entry.value2); break;
+    case InvalidStoreName: pages_.print(1, "    Data store ref ", 22, entry.value2); break;
     case DuplicateFlowName: print("    Previously used on ", entry.value2); break;
-    case InconsistentProcessName: {
-      print("    Process ref ", entry.value2);
-      printer_.LP_NEW_LINE();
-      print(1, "    Last used as ", 18, entry.value3);
-      const int column = 19 + lengthOf(entry.value3);
-      print(column, " on DFD process ", column + 17, entry.value4);
-      break;
-    }
+    case InconsistentProcessName: printOtherName(entry); break;
     case InconsistentStore:
       printStore("    Name ", 12, entry.value2, entry.value1);
       printer_.LP_NEW_LINE();
@@ -150,25 +122,27 @@ void ErrorReport::printDetails(const ReportEntry& entry) {
 void ErrorReport::printFlowEnds(std::string_view label, const ReportEntry& entry) {
   print(label, entry.value1);
   const int used = lengthOf(label) + lengthOf(entry.value1);
-  print(used + 2, " and ", used + 8, entry.value2);
+  pages_.print(used + 2, " and ", used + 8, entry.value2);
+}
+
+void ErrorReport::printOtherName(const ReportEntry& entry) {
+  print("    Process ref ", entry.value2);
+  printer_.LP_NEW_LINE();
+  pages_.print(1, "    Last used as ", 18, entry.value3);
+  const int column = 19 + lengthOf(entry.value3);
+  pages_.print(column, " on DFD process ", column + 17, entry.value4);
 }
 
 void ErrorReport::printStore(std::string_view label, int column, std::string_view name,
                              std::string_view reference) {
-  print(1, label, column, name);
-  print(lengthOf(name) + 14, " ref ", lengthOf(name) + 21, reference);
+  pages_.print(1, label, column, name);
+  pages_.print(lengthOf(name) + 14, " ref ", lengthOf(name) + 21, reference);
 }
 
 void ErrorReport::printPlaceInFile(const ReportEntry& entry) {
   print("    In file ", entry.value2);
   if (!entry.value3.empty()) print(", line ", entry.value3);
   if (!entry.value4.empty()) print("; the most characters that fit are ", entry.value4);
-}
-
-void ErrorReport::print(int labelColumn, std::string_view label, int valueColumn,
-                        std::string_view value) {
-  printer_.LP_PUT_TEXT_AT(labelColumn, label, LABEL_MODES);
-  printer_.LP_PUT_TEXT_AT(valueColumn, value, VALUE_MODES);
 }
 
 }  // namespace talmerion::flowload

@@ -111,8 +111,7 @@ void EntryScreen::pickName(PickRequest& list) {
 // Also proposes a name for the schema when it has none.
 std::optional<Msg> EntryScreen::SE_CHECK_LDS() {
   if (request_.lds.empty()) return Msg::SchemaEntryMandatory;
-  if (DBCHECKX(db_.DML_FIND_BY_KEY("LDSDIAGS", request_.lds), OK_OR_END, 2) != DB_STATUS_OK)
-    return Msg::SchemaEntryNoSuchLds;
+  if (!found(db_.DML_FIND_BY_KEY("LDSDIAGS", request_.lds), 2)) return Msg::SchemaEntryNoSuchLds;
   DBCHECKX(db_.DML_FIND_FIRST_OF_MEMBER("ENTITIES,LDSDIAGS"), OK_OR_END, 4);
   if (request_.schema.empty()) {
     request_.schema = hyphenated(SS_TRUNCATE(request_.lds, FIELDS[Schema].length, LDS_SEPARATOR));
@@ -124,8 +123,7 @@ std::optional<Msg> EntryScreen::SE_CHECK_LDS() {
 std::optional<Msg> EntryScreen::SE_CHECK_SCHEMA() {
   if (request_.schema.empty()) return Msg::SchemaEntryMandatory;
   if (!LETTERS.contains(request_.schema.front())) return Msg::SchemaEntryBadName;
-  if (DBCHECKX(db_.DML_FIND_BY_KEY("PDSNAMES", request_.schema), OK_OR_END, 5) == DB_STATUS_OK)
-    return Msg::SchemaExists;
+  if (found(db_.DML_FIND_BY_KEY("PDSNAMES", request_.schema), 5)) return Msg::SchemaExists;
   return std::nullopt;
 }
 

@@ -1,7 +1,6 @@
 #include "ldspds/exception_report.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "ldspds/running_text.h"
@@ -9,8 +8,11 @@
 namespace talmerion::ldspds {
 namespace {
 
-constexpr PRINT_MODES NORMAL{PrintMode::NormalType};
 constexpr PRINT_MODES BOLD{PrintMode::Bold, PrintMode::NormalType};
+constexpr FindingsReport::Style STYLE{.title = "Exception Report for Create IDMS Schema from LDS",
+                                      .valueModes = BOLD,
+                                      .subjectColumn = 9,
+                                      .emptyLines = 1};
 
 struct Piece {
   Piece(const char* words) : text(words) {}
@@ -88,57 +90,28 @@ bool continuesList(Exception code) {
 
 }  // namespace
 
+ExceptionReport::ExceptionReport(ReportPrinter& printer)
+    : printer_(printer), pages_(printer, STYLE) {}
+
 void ExceptionReport::SR_OPEN(std::string_view printerProfile, std::string_view lds,
                               std::string_view schema) {
   printer_.LP_OPEN_PRINTER(printerProfile);
   lds_ = lds;
   schema_ = schema;
-  started_ = false;
 }
 
 void ExceptionReport::SR_MESSAGE(Exception code, const Subjects& subjects) {
-  if (!std::exchange(started_, true)) {
-    printer_.LP_START_REPORT();
-    SR_HEADING();
-  }
   const Message message = compose(code, subjects);
   RunningText paragraph(printer_.state().pageColumns);
   for (const Piece& piece : message.pieces) {
-    paragraph.SR_PUT_WORDS(piece.text, piece.bold ? BOLD : NORMAL);
+    paragraph.SR_PUT_WORDS(piece.text, piece.bold ? BOLD : PLAIN_TYPE);
   }
   // Long names can make a message longer than its allowance; it must not run off the page.
   const int gap = continuesList(code) ? 0 : 1;
   const int lines = gap + paragraph.finish();
-  if (printer_.LP_NEED_LINES(std::max(message.linesNeeded, lines))) SR_HEADING();
+  if (pages_.beginEntry(std::max(message.linesNeeded, lines))) SR_HEADING();
   printer_.LP_SKIP_LINES(gap);
   paragraph.print(printer_);
-}
-
-void ExceptionReport::SR_CLOSE() {
-  if (started_) printer_.LP_END_REPORT();
-}
-
-void ExceptionReport::SR_HEADING() {
-  printRule();
-  printer_.LP_NEW_LINE();
-  printer_.LP_PUT_TEXT_AT(1, "Exception Report for Create IDMS Schema from LDS", NORMAL);
-  printer_.LP_PUT_TEXT_AT(53, "Date", NORMAL);
-  printer_.LP_PUT_TEXT_AT(59, printer_.state().date, BOLD);
-  printer_.LP_PUT_TEXT_AT(73, "Page", NORMAL);
-  printer_.LP_PUT_INT_AT(77, printer_.state().pageNumber, 4, BOLD);
-  printer_.LP_NEW_LINE();
-  for (const auto& [label, name] : {std::pair{"LDS", lds_}, std::pair{"Schema", schema_}}) {
-    printer_.LP_PUT_TEXT_AT(1, label, NORMAL);
-    printer_.LP_PUT_TEXT_AT(9, name, BOLD);
-    printer_.LP_NEW_LINE();
-  }
-  printRule();
-  printer_.LP_SKIP_LINES(2);
-}
-
-void ExceptionReport::printRule() {
-  printer_.LP_SET_MODE(NORMAL);
-  printer_.LP_PUT_REPEATED('-', printer_.state().pageColumns);
 }
 
 }  // namespace talmerion::ldspds

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "services/findings_report.h"
 #include "services/report_printer.h"
 
 namespace talmerion::ldspds {
@@ -41,20 +42,19 @@ struct Subjects {
 // The report starts with its first message, so a run without exceptions prints nothing.
 class ExceptionReport {
  public:
-  explicit ExceptionReport(ReportPrinter& printer) : printer_(printer) {}
+  explicit ExceptionReport(ReportPrinter& printer);
 
   void SR_OPEN(std::string_view printerProfile, std::string_view lds, std::string_view schema);
   void SR_MESSAGE(Exception code, const Subjects& subjects);
-  void SR_CLOSE();
+  void SR_CLOSE() { pages_.end(); }
 
  private:
-  void SR_HEADING();
-  void printRule();
+  void SR_HEADING() { pages_.printHeading({{"LDS", lds_}, {"Schema", schema_}}); }
 
   ReportPrinter& printer_;
+  FindingsReport pages_;
   std::string lds_;
   std::string schema_;
-  bool started_ = false;
 };
 
 }  // namespace talmerion::ldspds

@@ -52,10 +52,10 @@ int IndexKeys::matchUnits(Identity identity) {
 }
 
 bool IndexKeys::SG_MATCH_UNIT(Identity identity) {
-  const bool found = units_.findUnit(
+  const bool matched = units_.findUnit(
       DETAIL, [&] { return units_.elementNumber(MATCH_SITE) > 0 && unitsAreEqual(identity); });
-  if (found) SG_MARK_MATCH();
-  return found;
+  if (matched) SG_MARK_MATCH();
+  return matched;
 }
 
 bool IndexKeys::unitsAreEqual(Identity identity) {
@@ -97,11 +97,11 @@ void IndexKeys::SG_ADD_KEY_ELEMENTS() {
 
 // Such a master is taken to be named after the item that it indexes.
 void IndexKeys::SG_MASTER_WITHOUT_ITEMS() {
-  const bool found = units_.findUnit(DETAIL, [&] {
+  const bool matched = units_.findUnit(DETAIL, [&] {
     const Link link = units_.SG_READ_LINK();
     return !link.isComposite() && SS_JOIN(link.name, LDS_SEPARATOR, link.record.EDROLE) == master_;
   });
-  if (found) {
+  if (matched) {
     findElement(units_.elementNumber(295));
   } else {
     report(Exception::IndexKeyInvented, elements_.makePlaceholder(hyphenated(master_)));

@@ -26,7 +26,7 @@ TextPair SS_SPLIT(std::string_view text, char separator) {
 }
 
 std::string_view SS_SUBSTRING(std::string_view text, int from, int to) {
-  text = cutTo(text, std::max(to, 0));
+  text = cutTo(text, to);
   return text.substr(std::clamp(from - 1, 0, lengthOf(text)));
 }
 

@@ -17,14 +17,14 @@ Reference createRecordType(Database& db, std::string_view name, const ENTITY& or
 
 void Records::SG_MAKE_RECORDS() {
   DBCHECKX(db_.DML_FIND_FIRST_OF_MEMBER("ENTITIES,LDSDIAGS"), OK_OR_END, 237);
-  DbStatus status = DBCHECKX(db_.DML_FIND_FIRST_EQUAL("ENOPMAS,ENTITIES", NO), OK_OR_END, 238);
-  if (status != DB_STATUS_OK) run_.report.SR_MESSAGE(Exception::NoEntities, {});
-  while (status == DB_STATUS_OK) {
+  if (!found(db_.DML_FIND_FIRST_EQUAL("ENOPMAS,ENTITIES", NO), 238)) {
+    return run_.report.SR_MESSAGE(Exception::NoEntities, {});
+  }
+  do {
     const ENTITY entity = DBCHECKX(db_.DML_GET_MEMBER<ENTITY>("ENTITIES"), OK, 239);
     const Reference record = makeRecord(entity);
     run_.table.add({.entity = entity.ENREF, .record = record, .calc = isCalc(entity)});
-    status = DBCHECKX(db_.DML_FIND_NEXT_EQUAL("ENOPMAS,ENTITIES", NO), OK_OR_END, 244);
-  }
+  } while (found(db_.DML_FIND_NEXT_EQUAL("ENOPMAS,ENTITIES", NO), 244));
 }
 
 Reference Records::makeRecord(const ENTITY& entity) {
@@ -52,11 +52,10 @@ bool Records::isCalc(const ENTITY& entity) {
 }
 
 bool Records::hasRealOwner() {
-  DbStatus status = DBCHECKX(db_.DML_FIND_FIRST_OF_MEMBER("RELTO,ENTITIES"), OK_OR_END, 240);
-  while (status == DB_STATUS_OK) {
+  for (bool more = found(db_.DML_FIND_FIRST_OF_MEMBER("RELTO,ENTITIES"), 240); more;
+       more = found(db_.DML_FIND_NEXT("RELTO"), 243)) {
     DBCHECKX(db_.DML_MEMBER_FROM_MEMBER("RELFROM,RELTO"), OK, 241);
     if (DBCHECKX(db_.DML_GET_OWNER_ITEM<char>("ENOPMAS,RELFROM"), OK, 242) == NO) return true;
-    status = DBCHECKX(db_.DML_FIND_NEXT("RELTO"), OK_OR_END, 243);
   }
   return false;
 }

@@ -19,15 +19,14 @@ void SchemaStore::SG_PUT_EXTENSION(std::string_view keyword, std::string_view va
 }
 
 std::string SchemaStore::SG_GET_EXTENSION(std::string_view keyword, CALL_SITE_NUMBER site) {
-  if (DBCHECKX(db_.DML_FIND_BY_KEY("PDEXTENS", keyword), OK_OR_END, site) != DB_STATUS_OK)
-    return {};
+  if (!found(db_.DML_FIND_BY_KEY("PDEXTENS", keyword), site)) return {};
   return DBCHECKX(db_.DML_GET_ITEM("PDXVALUE"), OK, site);
 }
 
 void SchemaStore::SG_COPY_DESCRIPTION(CURRENCY_SLOT source, CURRENCY_SLOT destination,
                                       CALL_SITE_NUMBER base) {
-  DbStatus status = DBCHECKX(db_.DML_FIND_FIRST_OF_SLOT("DESCRIPS", source), OK_OR_END, base);
-  while (status == DB_STATUS_OK) {
+  for (bool more = found(db_.DML_FIND_FIRST_OF_SLOT("DESCRIPS", source), base); more;
+       more = found(db_.DML_FIND_NEXT("DESCRIPS"), base + 8)) {
     const DESCLINE line = DBCHECKX(db_.DML_GET_MEMBER<DESCLINE>("DESCRIPS"), OK, base + 3);
     DBCHECKX(db_.DML_SAVE_MEMBER("DESCRIPS", DESCRIPTION_LINE_SLOT), OK, base + 2);
     DBCHECKX(db_.DML_FIND_FIRST_OF_SLOT("DESCRIPS", destination), OK_OR_END, base + 4);
@@ -35,7 +34,6 @@ void SchemaStore::SG_COPY_DESCRIPTION(CURRENCY_SLOT source, CURRENCY_SLOT destin
     DBCHECKX(db_.DML_CREATE_RECORD("DESCLINE", line), OK, base + 5);
     DBCHECKX(db_.DML_CONNECT("DESCRIPS"), OK, base + 6);
     DBCHECKX(db_.DML_MEMBER_FROM_SLOT("DESCRIPS", DESCRIPTION_LINE_SLOT), OK, base + 7);
-    status = DBCHECKX(db_.DML_FIND_NEXT("DESCRIPS"), OK_OR_END, base + 8);
   }
 }
 

@@ -9,15 +9,14 @@ namespace talmerion::ldspds {
 
 ViaChoice Sets::makeSetsOfDetail() {
   ViaChoice via;
-  DbStatus status = DBCHECKX(db_.DML_FIND_FIRST_OF_MEMBER("RELTO,ENTREFS"), OK_OR_END, 148);
-  while (status == DB_STATUS_OK) {
+  for (bool more = found(db_.DML_FIND_FIRST_OF_MEMBER("RELTO,ENTREFS"), 148); more;
+       more = found(db_.DML_FIND_NEXT("RELTO"), 152)) {
     DBCHECKX(db_.DML_MEMBER_FROM_MEMBER("RELFROM,RELTO"), OK, 150);
     if (DBCHECKX(db_.DML_GET_OWNER_ITEM<char>("ENOPMAS,RELFROM"), OK, 151) == YES) {
       SG_INDEX_SET();
     } else {
       SG_OWNER_MEMBER_SET(via);
     }
-    status = DBCHECKX(db_.DML_FIND_NEXT("RELTO"), OK_OR_END, 152);
   }
   return via;
 }
@@ -84,7 +83,7 @@ void Sets::makeIndexOwner(const ENTITY& master) {
   std::string name;
   do {
     name = numbered("SYSTEM", ++lastSystemNumber_);
-  } while (DBCHECKX(db_.DML_FIND_BY_KEY("PDRECS", name), OK_OR_END, 15) == DB_STATUS_OK);
+  } while (found(db_.DML_FIND_BY_KEY("PDRECS", name), 15));
   createRecordType(db_, name, master, "INDEX");
   DBCHECKX(db_.DML_FIND_FIRST_OF_MEMBER("PDRFROM,PDRREFS"), OK_OR_END, 271);
 }

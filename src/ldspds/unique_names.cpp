@@ -34,7 +34,7 @@ UniqueName UniqueNames::SG_UNIQUE_NAME(std::string_view base, std::string_view s
 }
 
 bool UniqueNames::isTaken(std::string_view name, CALL_SITE_NUMBER site) {
-  return DBCHECKX(db_.DML_FIND_FIRST_EQUAL(itemOfSet_, name), OK_OR_END, site) == DB_STATUS_OK;
+  return found(db_.DML_FIND_FIRST_EQUAL(itemOfSet_, name), site);
 }
 
 }  // namespace talmerion::ldspds

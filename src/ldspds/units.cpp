@@ -14,21 +14,19 @@ constexpr CALL_SITE_NUMBER RENUMBER_SITE = 294;
 std::string Link::shown() const { return SS_COMPOSE_ROLE(name, record.EDROLE); }
 
 bool Units::SG_FIRST_UNIT(CURRENCY_SLOT entity, CURRENCY_SLOT unit) {
-  const DbStatus status =
-      DBCHECKX(db_.DML_FIND_FIRST_OF_SLOT("EDIORDER", entity), OK_OR_END, WALK_SITE);
-  return keepIf(status == DB_STATUS_OK, unit);
+  return keepIf(found(db_.DML_FIND_FIRST_OF_SLOT("EDIORDER", entity), WALK_SITE), unit);
 }
 
 bool Units::SG_NEXT_UNIT(CURRENCY_SLOT unit) {
   makeCurrent(unit);
   const char group = currentGroup();
-  bool found = stepToNextLink();
-  while (found && group != NO_GROUP && currentGroup() == group) found = stepToNextLink();
-  return keepIf(found, unit);
+  bool onLink = stepToNextLink();
+  while (onLink && group != NO_GROUP && currentGroup() == group) onLink = stepToNextLink();
+  return keepIf(onLink, unit);
 }
 
 bool Units::SG_COPY_SLOT(CURRENCY_SLOT unit, CURRENCY_SLOT link) {
-  const bool filled = DBCHECKX(db_.DML_TEST_SLOT(unit), OK_OR_END, WALK_SITE) == DB_STATUS_OK;
+  const bool filled = found(db_.DML_TEST_SLOT(unit), WALK_SITE);
   if (filled) makeCurrent(unit);
   return keepIf(filled, link);
 }
@@ -66,13 +64,12 @@ char Units::currentGroup() {
   return DBCHECKX(db_.DML_GET_MEMBER_ITEM<char>("EDCOMP,EDIORDER"), OK, WALK_SITE);
 }
 
-bool Units::stepToNextLink() {
-  return DBCHECKX(db_.DML_FIND_NEXT("EDIORDER"), OK_OR_END, WALK_SITE) == DB_STATUS_OK;
-}
+bool Units::stepToNextLink() { return found(db_.DML_FIND_NEXT("EDIORDER"), WALK_SITE); }
 
-bool Units::keepIf(bool found, CURRENCY_SLOT slot) {
-  DBCHECKX(found ? db_.DML_SAVE_MEMBER("EDIORDER", slot) : db_.DML_CLEAR_SLOT(slot), OK, WALK_SITE);
-  return found;
+bool Units::keepIf(bool onLink, CURRENCY_SLOT slot) {
+  DBCHECKX(onLink ? db_.DML_SAVE_MEMBER("EDIORDER", slot) : db_.DML_CLEAR_SLOT(slot), OK,
+           WALK_SITE);
+  return onLink;
 }
 
 }  // namespace talmerion::ldspds

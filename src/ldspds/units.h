@@ -63,7 +63,7 @@ class Units {
  private:
   char currentGroup();
   bool stepToNextLink();
-  bool keepIf(bool found, CURRENCY_SLOT slot);
+  bool keepIf(bool onLink, CURRENCY_SLOT slot);
 
   Database& db_;
 };
