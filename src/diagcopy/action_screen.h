@@ -4,8 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "base/key_code.h"
 #include "diagcopy/file_utilities.h"
 #include "diagcopy/name_picker.h"
+#include "platform/dos/dos.h"
+#include "services/field_table.h"
+#include "services/forms.h"
+#include "services/message_file.h"
 #include "services/questions.h"
 
 namespace talmerion::diagcopy {

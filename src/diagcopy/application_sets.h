@@ -6,6 +6,10 @@
 
 #include "diagcopy/diagram_types.h"
 #include "diagcopy/file_utilities.h"
+#include "platform/dos/dos.h"
+#include "services/file_spec.h"
+#include "services/forms.h"
+#include "services/message_file.h"
 #include "services/questions.h"
 
 namespace talmerion::diagcopy {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "diagcopy/file_utilities.h"
 #include "diagcopy/name_ring.h"
+#include "platform/dos/dos.h"
+#include "services/forms.h"
 
 namespace talmerion::diagcopy {
 

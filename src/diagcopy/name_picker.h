@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/key_code.h"
 #include "services/services.h"
 
 namespace talmerion::diagcopy {

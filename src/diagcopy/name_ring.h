@@ -7,6 +7,7 @@
 
 #include "platform/dos/dos.h"
 #include "services/forms.h"
+#include "services/message_file.h"
 
 namespace talmerion::diagcopy {
 

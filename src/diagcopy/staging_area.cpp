@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <ranges>
 
-#include "diagcopy/file_utilities.h"
 #include "diagcopy/process_numbers.h"
+#include "services/file_spec.h"
+#include "services/picture_names.h"
 
 namespace talmerion::diagcopy {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "flowload/error_report.h"
 #include "flowload/follow_up_files.h"
+#include "flowload/report_entry.h"
 #include "services/repository_access.h"
 
 namespace talmerion::flowload {

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "flowload/dialogue.h"
 #include "flowload/error_report.h"
 #include "flowload/follow_up_files.h"
+#include "flowload/picture.h"
 #include "flowload/picture_list.h"
 #include "flowload/set_deleter.h"
 #include "flowload/temporary_set.h"
+#include "platform/database/database.h"
 #include "services/services.h"
 
 namespace talmerion::flowload {

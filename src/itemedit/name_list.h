@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "base/byte_set.h"
+#include "base/key_code.h"
 #include "services/services.h"
 
 namespace talmerion::itemedit {

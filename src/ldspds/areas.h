@@ -5,9 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "ldspds/entity_table.h"
 #include "ldspds/generation.h"
 #include "ldspds/unique_names.h"
 #include "ldspds/volumes.h"
+#include "platform/database/database.h"
 
 namespace talmerion::ldspds {
 

@@ -5,7 +5,9 @@
 
 #include "ldspds/generation.h"
 #include "ldspds/unique_names.h"
+#include "ldspds/units.h"
 #include "ldspds/usage_picture.h"
+#include "platform/database/database.h"
 
 namespace talmerion::ldspds {
 

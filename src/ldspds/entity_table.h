@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 
 #include "schema/reference.h"

@@ -2,8 +2,8 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
+#include "base/key_code.h"
 #include "schema/values.h"
 #include "services/services.h"
 

@@ -4,6 +4,7 @@
 #include "ldspds/exception_report.h"
 #include "ldspds/schema_store.h"
 #include "ldspds/units.h"
+#include "platform/database/database.h"
 
 namespace talmerion::ldspds {
 

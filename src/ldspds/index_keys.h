@@ -4,7 +4,10 @@
 #include <string_view>
 
 #include "ldspds/elements.h"
+#include "ldspds/exception_report.h"
 #include "ldspds/generation.h"
+#include "ldspds/units.h"
+#include "services/repository_access.h"
 
 namespace talmerion::ldspds {
 

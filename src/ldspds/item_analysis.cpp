@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "schema/inventory.h"
 #include "schema/values.h"
 
 namespace talmerion::ldspds {

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "platform/database/database.h"
-#include "schema/inventory.h"
 
 namespace talmerion::ldspds {
 

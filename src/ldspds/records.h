@@ -1,10 +1,12 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "ldspds/generation.h"
 #include "ldspds/unique_names.h"
+#include "platform/database/database.h"
+#include "schema/lds.h"
+#include "schema/reference.h"
 
 namespace talmerion::ldspds {
 

@@ -7,6 +7,8 @@
 #include "ldspds/generation.h"
 #include "ldspds/unique_names.h"
 #include "ldspds/volumes.h"
+#include "platform/database/database.h"
+#include "schema/lds.h"
 
 namespace talmerion::ldspds {
 

@@ -4,6 +4,7 @@
 
 #include "ldspds/slots.h"
 #include "schema/lds.h"
+#include "schema/values.h"
 #include "services/repository_access.h"
 
 namespace talmerion::ldspds {

@@ -1,6 +1,7 @@
 #include "ldspds/usage_picture.h"
 
 #include "ldspds/item_analysis.h"
+#include "schema/inventory.h"
 #include "services/repository_access.h"
 
 namespace talmerion::ldspds {

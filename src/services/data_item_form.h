@@ -3,10 +3,13 @@
 #include <string_view>
 
 #include "base/byte_set.h"
+#include "base/key_code.h"
+#include "platform/console/display.h"
 #include "schema/inventory.h"
 #include "services/field_table.h"
 #include "services/record_fields.h"
 #include "services/repository_access.h"
+#include "services/services.h"
 
 namespace talmerion {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/byte_set.h"
+#include "base/key_code.h"
 #include "services/description_buffer.h"
 #include "services/screen.h"
 

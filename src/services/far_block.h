@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <new>
+#include <optional>
+#include <span>
 #include <type_traits>
 #include <utility>
 

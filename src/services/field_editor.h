@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/byte_set.h"
+#include "base/key_code.h"
 #include "platform/console/display.h"
 #include "services/field_table.h"
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/byte_set.h"
+#include "base/key_code.h"
 #include "services/field_editor.h"
 #include "services/field_table.h"
 #include "services/keyboard.h"

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/key_code.h"
+#include "base/message_layout.h"
 #include "services/message_records.h"
 
 namespace talmerion {

@@ -4,7 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "base/byte_set.h"
+#include "base/key_code.h"
+#include "services/field_table.h"
 #include "services/forms.h"
+#include "services/message_file.h"
 
 namespace talmerion {
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <string>
 
+#include "base/byte_set.h"
+#include "platform/console/display.h"
+#include "services/field_table.h"
 #include "services/forms.h"
 
 namespace talmerion {

@@ -10,6 +10,9 @@
 #include "base/byte_set.h"
 #include "base/counted_string.h"
 #include "base/key_code.h"
+#include "platform/dos/far_memory.h"
+#include "services/far_block.h"
+#include "services/screen.h"
 #include "services/windows.h"
 
 namespace talmerion {

@@ -7,6 +7,9 @@
 
 #include "base/byte_set.h"
 #include "base/counted_string.h"
+#include "base/key_code.h"
+#include "platform/console/display.h"
+#include "services/field_table.h"
 #include "services/services.h"
 
 namespace talmerion {

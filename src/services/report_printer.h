@@ -7,6 +7,7 @@
 
 #include "base/byte_set.h"
 #include "base/key_code.h"
+#include "services/screen.h"
 #include "services/system_parameters.h"
 
 namespace talmerion {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "platform/dos/far_memory.h"
 #include "services/far_block.h"
 #include "services/screen.h"
 

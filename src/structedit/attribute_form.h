@@ -3,8 +3,11 @@
 #include <functional>
 #include <vector>
 
+#include "base/byte_set.h"
 #include "schema/values.h"
+#include "services/field_table.h"
 #include "services/record_fields.h"
+#include "services/services.h"
 #include "structedit/stepper.h"
 
 namespace talmerion::structedit {

@@ -2,6 +2,8 @@
 
 #include "base/text.h"
 #include "messages/msg.h"
+#include "services/repository_access.h"
+#include "structedit/currency.h"
 #include "structedit/data_inventory.h"
 #include "structedit/entity_key.h"
 #include "structedit/heading.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/repository_access.h"
+#include "platform/database/database.h"
 
 namespace talmerion::structedit {
 

@@ -5,6 +5,7 @@
 #include "services/calendar.h"
 #include "services/data_item_form.h"
 #include "services/questions.h"
+#include "services/repository_access.h"
 #include "structedit/currency.h"
 
 namespace talmerion::structedit {

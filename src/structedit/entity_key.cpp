@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "services/repository_access.h"
+
 namespace talmerion::structedit {
 namespace {
 

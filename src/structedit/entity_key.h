@@ -2,6 +2,8 @@
 
 // An entity's key is the leading run of its links. It never ends inside a composite-key group.
 
+#include "platform/database/database.h"
+#include "services/services.h"
 #include "structedit/links.h"
 
 namespace talmerion::structedit {

@@ -4,6 +4,8 @@
 #include "schema/inventory.h"
 #include "services/calendar.h"
 #include "services/data_item_form.h"
+#include "services/repository_access.h"
+#include "structedit/currency.h"
 #include "structedit/item_form.h"
 
 namespace talmerion::structedit {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "schema/reference.h"
+#include "services/services.h"
 #include "structedit/links.h"
 
 namespace talmerion::structedit {

@@ -6,6 +6,7 @@
 #include "schema/inventory.h"
 #include "schema/names.h"
 #include "services/name_field.h"
+#include "services/repository_access.h"
 #include "structedit/data_inventory.h"
 #include "structedit/item_list.h"
 

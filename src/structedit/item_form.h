@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/services.h"
 #include "structedit/links.h"
 
 namespace talmerion::structedit {

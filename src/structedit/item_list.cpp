@@ -2,6 +2,8 @@
 
 #include "base/text.h"
 #include "schema/names.h"
+#include "services/repository_access.h"
+#include "structedit/currency.h"
 #include "structedit/links.h"
 
 namespace talmerion::structedit {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/byte_set.h"
+#include "base/key_code.h"
+#include "platform/console/display.h"
 #include "services/repository_access.h"
 #include "services/services.h"
 

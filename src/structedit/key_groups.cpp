@@ -1,6 +1,8 @@
 #include "structedit/key_groups.h"
 
 #include "messages/msg.h"
+#include "services/repository_access.h"
+#include "structedit/currency.h"
 
 namespace talmerion::structedit {
 namespace {

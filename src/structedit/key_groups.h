@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "platform/database/database.h"
+#include "services/services.h"
 #include "structedit/links.h"
 
 namespace talmerion::structedit {

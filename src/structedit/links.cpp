@@ -2,6 +2,7 @@
 
 #include "schema/inventory.h"
 #include "services/calendar.h"
+#include "services/repository_access.h"
 
 namespace talmerion::structedit {
 

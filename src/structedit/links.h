@@ -6,8 +6,9 @@
 #include <string>
 
 #include "schema/lds.h"
+#include "schema/reference.h"
+#include "services/repository_access.h"
 #include "services/services.h"
-#include "structedit/currency.h"
 
 namespace talmerion::structedit {
 

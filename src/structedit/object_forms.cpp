@@ -3,7 +3,9 @@
 #include "messages/msg.h"
 #include "schema/lds.h"
 #include "services/calendar.h"
+#include "services/repository_access.h"
 #include "structedit/attribute_form.h"
+#include "structedit/currency.h"
 #include "structedit/heading.h"
 
 namespace talmerion::structedit {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/database/database.h"
+#include "schema/reference.h"
 #include "structedit/currency.h"
 
 namespace talmerion::structedit {

@@ -1,6 +1,7 @@
 #include "structedit/stepper.h"
 
 #include "messages/msg.h"
+#include "services/repository_access.h"
 
 namespace talmerion::structedit {
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/key_code.h"
+#include "platform/database/database.h"
 #include "services/neighbours.h"
 #include "services/services.h"
 #include "structedit/object_kind.h"
