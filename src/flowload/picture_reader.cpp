@@ -11,7 +11,7 @@
 namespace talmerion::flowload {
 namespace {
 
-constexpr int LINE_WIDTH = 255;
+constexpr int LINE_WIDTH = 255;    // of a line in a section
 constexpr int LISTING_WIDTH = 80;  // of a line that is only searched for a process number
 constexpr int LONGEST_FIELD = 80;
 constexpr int LONGEST_EXCERPT = 24;
@@ -93,6 +93,9 @@ class PictureReader {
     const Section items = nextSection(ITEM);
     const Section attributes = nextSection(ATTRIBUTE);
     if (faults_.empty()) skipTo(PICTURE_END);
+    for (const Section* section : {&items, &attributes}) {
+      for (const Line line : *section) fits(line, *line, LINE_WIDTH, REPORT_CODE::LineTooLong);
+    }
     if (faults_.empty()) {
       FL_READ_OBJECTS(items);
       FL_READ_FLOWS(items);
@@ -129,7 +132,8 @@ class PictureReader {
   void FL_READ_OBJECTS(const Section& items) {
     for (const Line line : items) {
       if (!line->starts_with(ITEM)) return;
-      const std::string text = UT_UPPER(checkedField(line, TAG_FIELD));
+      // A tag too long for a field is none of those known, and so no fault.
+      const std::string text = UT_UPPER(fieldOf(line, TAG_FIELD));
       const auto tag = std::ranges::find(OBJECT_TAGS, text, &ObjectTag::text);
       if (tag == OBJECT_TAGS.end()) continue;
       if (picture_.objects.size() == MAX_OBJECTS) {
@@ -160,12 +164,23 @@ class PictureReader {
     return object - picture_.objects.begin();
   }
 
+  // Only the value of a letter that is read must fit; the graphics editor may keep anything in
+  // the lines of its own letters.
   void readAttribute(Line line) {
-    const std::string value = UT_NORMALISE_NAME(UT_STRIP_BRACKETS(checkedField(line, VALUE_FIELD))).text;
-    const std::string_view letter = checkedField(line, LETTER_FIELD);
-    if (letter.starts_with(FLOW_NAME_LETTER)) nameFlows(line, value);
-    for (const ObjectAttribute& attribute : OBJECT_ATTRIBUTES) {
-      if (letter.find_first_of(attribute.letters) == 0) setAttribute(line, attribute, value);
+    const std::string_view field = fieldOf(line, LETTER_FIELD);
+    const char letter = field.empty() ? ' ' : field.front();
+    const auto attribute = std::ranges::find_if(OBJECT_ATTRIBUTES, [=](const ObjectAttribute& it) {
+      return it.letters.find(letter) != std::string_view::npos;
+    });
+    const bool namesFlows = letter == FLOW_NAME_LETTER;
+    if (!namesFlows && attribute == OBJECT_ATTRIBUTES.end()) return;
+
+    const std::string value =
+        UT_NORMALISE_NAME(UT_STRIP_BRACKETS(checkedField(line, VALUE_FIELD))).text;
+    if (namesFlows) {
+      nameFlows(line, value);
+    } else {
+      setAttribute(line, *attribute, value);
     }
   }
 

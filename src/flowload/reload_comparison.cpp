@@ -1,6 +1,5 @@
 #include "flowload/reload_comparison.h"
 
-
 namespace talmerion::flowload {
 namespace {
 

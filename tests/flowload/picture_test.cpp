@@ -116,7 +116,8 @@ TEST(PictureReader, NamesTheLineOfEachFault) {
       {"\nI 1,,2,,,,,<DATA FLOW>\n/\n*", InvalidPictureId, "2"},
       {attribute("1x", 1, "G"), InvalidPictureId, "4"},
       {attribute("1", 79, "G"), FieldTooLong, "4"},
-      {attribute("1", 300, "G"), FieldTooLong, "4"},
+      {attribute("1", 300, "G"), LineTooLong, "4"},
+      {attribute("1", 300, "Z"), LineTooLong, "4"},
       {attribute("1", 32, "G"), ValueTooLong, "4"},
       {attribute("1", 21, "I"), ValueTooLong, "4"},
       {attribute("1", 20, "F"), ValueTooLong, "4"},
@@ -128,8 +129,11 @@ TEST(PictureReader, NamesTheLineOfEachFault) {
                 ElementsAre(FieldsAre(code, testing::_, "FILE", line, testing::_)))
         << text;
   }
-  for (const std::string& text : {std::string("*"), items + "*", attribute("1", 19, "F"),
-                                  attribute("1", 31, "G"), attribute("2", 31, "E")}) {
+  // Lines that say nothing the loader reads may hold anything.
+  const std::string ownLine = "I 3,,,,,,,<" + std::string(100, 'T') + ">\n";
+  for (const std::string& text :
+       {std::string("*"), items + "*", attribute("1", 19, "F"), attribute("1", 31, "G"),
+        attribute("2", 31, "E"), attribute("1x", 200, "Z"), ownLine + attribute("1", 1, "G")}) {
     EXPECT_THAT(read(text).faults, IsEmpty()) << text;
   }
 }
