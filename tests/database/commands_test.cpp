@@ -1,5 +1,8 @@
 // What the random run does not reach: bad calls, the forms of items, crowded sets.
 
+#include <algorithm>
+#include <ranges>
+
 #include "database/warehouse.h"
 
 namespace talmerion {
@@ -98,6 +101,19 @@ TEST_F(CommandsTest, KeepsTheOrderOfAThousandInsertsAtOnePlace) {
     expected.insert(expected.begin() + 1 + std::max(0, i - 999), std::to_string(i));
   }
   EXPECT_EQ(names(db, "PACKED"), expected);
+
+  // The places are stored, not only held in memory, and read the same way back.
+  ASSERT_EQ(db.DML_TERMINATE(), DB_STATUS_OK);
+  ASSERT_EQ(db.DML_INIT(0), DB_STATUS_OK);
+  ASSERT_EQ(db.DML_FIND_FIRST("BOXES"), DB_STATUS_OK);
+  ASSERT_EQ(db.DML_FIND_FIRST_OF_RUN_UNIT("PACKED"), DB_STATUS_OK);
+  EXPECT_EQ(names(db, "PACKED"), expected);
+  std::vector<std::string> backwards;
+  for (DbStatus status = db.DML_FIND_LAST("PACKED"); status == DB_STATUS_OK;
+       status = db.DML_FIND_PRIOR("PACKED")) {
+    backwards.push_back(db.DML_GET_ITEM("NAME").value);
+  }
+  EXPECT_TRUE(std::ranges::equal(backwards, std::views::reverse(expected)));
 }
 
 TEST_F(CommandsTest, ASnapshotPutsAllCurrencyBack) {

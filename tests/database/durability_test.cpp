@@ -191,8 +191,10 @@ TEST_F(DurabilityTest, RefusesASecondWriterButNotAReader) {
   ASSERT_EQ(flood(), DB_STATUS_OK);
 
   Database second(schema, file);
+  const auto before = files();
   EXPECT_EQ(second.DML_INIT(0), DB_STATUS_UNAVAILABLE);
   EXPECT_THAT(second.openFailure(), HasSubstr("in use"));
+  EXPECT_TRUE(files() == before) << "the refused program touched the repository";
 
   Database reader(schema, file, Database::Access::ReadOnly);
   ASSERT_EQ(reader.DML_INIT(0), DB_STATUS_OK);
