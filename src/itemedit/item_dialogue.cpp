@@ -171,7 +171,9 @@ std::optional<ItemRequest> IE_NAME_ENTRY(Services& services) {
       continue;
     }
     if (reference) name = firstNameOf(db, *reference);
-    CO_SETDEFAULT(db, name, LAST_ITEM_NAME);
+    // A new name is remembered once its item is stored, so that a run cut short on the form
+    // leaves the default naming an item that exists.
+    if (exists) CO_SETDEFAULT(db, name, LAST_ITEM_NAME);
     return ItemRequest{name, exists};
   }
 }

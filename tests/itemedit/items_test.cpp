@@ -33,9 +33,11 @@ TEST_F(ItemsTest, ANewItemThatIsNotStoredLeavesNothing) {
   EXPECT_EQ(exported(), before);
   EXPECT_EQ(remembered("ADINV"), "");
 
-  runAndHangUp("S: A", {"NEW", Enter, "NUM", Tab});
+  edit("A", {"TOWN", Enter, Esc, Esc});
+  runAndHangUp("S: A", {Clear, "NEW", Enter, "NUM", Tab});
   EXPECT_EQ(exported(), before);
   EXPECT_THAT(brokenRules(), IsEmpty());
+  EXPECT_EQ(remembered("ADINV"), "TOWN");
 }
 
 TEST_F(ItemsTest, FindsAnItemByReferenceByListAndByMemory) {
