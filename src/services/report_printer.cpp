@@ -186,7 +186,7 @@ void ReportPrinter::LP_SET_MODE(const PRINT_MODES& modes) {
 
 void ReportPrinter::LP_NEW_LINE() {
   if (line_ < state_.linesPerPage) {
-    send(codes_.newLine);
+    if (movedToScreenBy(codes_.newLine)) return;
     column_ = 1;
   }
   if (line_ <= state_.linesPerPage) ++line_;
@@ -204,8 +204,7 @@ bool ReportPrinter::LP_NEED_LINES(int count) {
 
 void ReportPrinter::LP_NEW_PAGE() {
   if (line_ == 1 && column_ == 1) return;
-  send(codes_.newPage);
-  if (isOnScreen()) awaitNextScreenPage();
+  if (!movedToScreenBy(codes_.newPage) && isOnScreen()) awaitNextScreenPage();
   ++state_.pageNumber;
   line_ = column_ = 1;
 }
@@ -228,6 +227,11 @@ bool ReportPrinter::send(std::string_view bytes) {
     while (printerActive_ && machine_.dos().DOS_PRINT_CHAR(byte) != 0) LP_PRINTER_NOT_READY();
   }
   return printerActive_;
+}
+
+bool ReportPrinter::movedToScreenBy(std::string_view code) {
+  const bool printing = printerActive_;
+  return !send(code) && printing;
 }
 
 void ReportPrinter::LP_PRINTER_NOT_READY() {

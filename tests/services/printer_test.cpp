@@ -78,5 +78,28 @@ TEST_F(PrinterTest, APrinterThatIsNotReadyOffersTheScreen) {
   EXPECT_EQ(row(LAST_ROW), "its legend");
 }
 
+// The printout is written a few thousand characters at a time, so the disk may fill at any one.
+TEST_F(PrinterTest, AReportThatGoesToTheScreenAtALineOrPageEndStartsAtTheTop) {
+  startWith("PI\nNT\nNL 010\nTF 012\nPL 002\n");
+  const struct {
+    std::vector<std::string> lines;
+    std::string firstOnScreen;
+  } cases[] = {{{repeated('x', 4096), "two", "three"}, "two"},  // full at the first line end
+               {{repeated('x', 2000), repeated('y', 2095), "three"}, "three"}};  // at the feed
+  for (const auto& [lines, firstOnScreen] : cases) {
+    SCOPED_TRACE(firstOnScreen);
+    files.mend();
+    printer.LP_START_REPORT();
+    files.leaveRoomFor(1);
+    console.play({shows("Please check the printer"), Esc, showsAt(2, 0, firstOnScreen), Enter});
+    for (const std::string& line : lines) {
+      printer.LP_PUT_TEXT(line);
+      printer.LP_NEW_LINE();
+    }
+    printer.LP_END_REPORT();
+    EXPECT_TRUE(console.finished());
+  }
+}
+
 }  // namespace
 }  // namespace talmerion
