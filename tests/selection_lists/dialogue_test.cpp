@@ -326,6 +326,37 @@ TEST_F(DialogueTest, OffersTheHotKeys) {
                   Esc});
 }
 
+class ManyDiagramsTest : public ListsTest {
+ protected:
+  ManyDiagramsTest()
+      : ListsTest(R"({"diagrams": [)" +
+                  each(numbered("D", 1, 31),
+                       R"({"name": "@", "entities": [{"name": "E@"}],
+                           "relationships": [{"name": "R@", "master": "E@", "detail": "E@"}]})") +
+                  "]}") {}
+};
+
+// While the diagrams fill more than a page, a page key at the question lists the whole diagram.
+TEST_F(ManyDiagramsTest, APageKeyAtTheOneEntityQuestionListsTheWholeDiagram) {
+  const auto choose = [this](Script script) {
+    console.play(std::move(script));
+    auto choice = ReportOptions(library, lists).RG_REPORT_OPTIONS(Relationship);
+    EXPECT_TRUE(console.finished());
+    return choice;
+  };
+  const Step listed = shows("1:M RD031");
+  EXPECT_FALSE(
+      choose({"D031", Enter, shows(Prompt::OneEntityOnly), PgDn, listed, End}).value().ofOneEntity);
+  EXPECT_FALSE(choose({PgDn, "D031", Enter, shows(Prompt::OneEntityOnly), PgUp, listed, End})
+                   .value()
+                   .ofOneEntity);
+  EXPECT_EQ(console.bells(), 0);
+
+  // Before the first page of diagrams there is none.
+  EXPECT_TRUE(choose({"D002", Enter, PgUp, "N", shows("1:M RD002"), End}));
+  EXPECT_EQ(console.bells(), 1);
+}
+
 TEST_F(ListsTest, AbandonsAReportOnAProjectWithoutDiagrams) {
   console.play({shows(Error::NoDiagrams), Enter});
   EXPECT_FALSE(ReportOptions(library, lists).RG_REPORT_OPTIONS(Relationship));
