@@ -156,6 +156,7 @@ TEST_F(DosTest, ACopyThatFailsAtAnyPointLeavesTheOldDestination) {
 
 TEST_F(DosTest, TheWriteTestLeavesNoTraceAndNamesTheStepThatFailed) {
   host_.write("c/@.TMP", "mine");
+  host_.write("c/.talmerion-" + std::to_string(::getpid()) + ".tmp", "left by a killed run");
   EXPECT_EQ(dos_.DOS_TEST_WRITE('C'), DOS_OK);
   EXPECT_EQ(dos_.DOS_TEST_WRITE('A'), DOS_OK);
   EXPECT_THAT(host_.entries(), ElementsAre("a/", "c/", "c/@.TMP"));

@@ -60,10 +60,16 @@ DosResult<DiskSpace> Dos::DOS_FREE_SPACE(char letter) {
   return {space.ok() ? DOS_OK : DRIVE_NOT_READY, space.value};
 }
 
+HostPath Dos::freshScratchFileBeside(const HostPath& file) {
+  const HostPath scratch = scratchFileBeside(file);
+  if (files_.status(scratch)) files_.remove(scratch);
+  return scratch;
+}
+
 int Dos::DOS_TEST_WRITE(char letter) {
   const auto [error, place] = locateOnDrive(letter, "@.TMP");
   if (error != DOS_OK) return TEST_CREATE_FAILED;
-  const HostPath file = place.status ? scratchFileBeside(place.host) : place.host;
+  const HostPath file = place.status ? freshScratchFileBeside(place.host) : place.host;
   if (files_.create(file) != DOS_OK) return TEST_CREATE_FAILED;
   const bool closed = files_.sync(file) == DOS_OK;
   const bool deleted = files_.remove(file) == DOS_OK;
@@ -190,8 +196,7 @@ DosError Dos::writeFile(std::string_view path, std::string_view bytes) {
   if (pathError != DOS_OK) return pathError;
   if (!mayBeReplaced(place)) return DOS_ACCESS_DENIED;
 
-  const HostPath scratch = scratchFileBeside(place.host);
-  if (files_.status(scratch)) files_.remove(scratch);  // left by a run that was killed
+  const HostPath scratch = freshScratchFileBeside(place.host);
   DosError error = files_.create(scratch);
   if (error != DOS_OK) return error;
   error = files_.append(scratch, bytes);

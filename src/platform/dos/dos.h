@@ -108,6 +108,9 @@ class Dos {
   DosResult<Location> locateFile(std::string_view path) const;
   DosResult<Location> locateOnDrive(char letter, std::string_view name) const;
   DosError rename(std::string_view oldPath, std::string_view newPath, bool replacing);
+  // This process's scratch name beside the file, cleared of what a killed run of the same
+  // process number left there.
+  HostPath freshScratchFileBeside(const HostPath& file);
 
   Bios& bios_;
   FileSystem& files_;
