@@ -129,6 +129,7 @@ TEST_F(FormsTest, AWindowCutsItsTextAndGivesTheScreenBack) {
 }
 
 TEST_F(FormsTest, APickListProgramFindsItsRequestByTheTail) {
+  EXPECT_EQ(PICK_PROGRAM_TAIL({.offset = 8, .segment = 4660}), "    4660        8");
   machine.dos().installProgram("PKY.EXE", [&](std::string_view tail) {
     const FarAddress address{static_cast<std::uint16_t>(std::stoi(std::string(tail.substr(9)))),
                              static_cast<std::uint16_t>(std::stoi(std::string(tail)))};
