@@ -118,8 +118,12 @@ TEST_F(AttributesTest, SteppingStoresAndEscDropsOnlyWhatIsOnTheScreen) {
   edit("B", "STOCK", "MADE_OF", {hides("F3"), hides("F4"), F3, F4});
 }
 
-TEST_F(AttributesTest, AnEmptiedLengthShowsTheValueThatItKeeps) {
-  edit("A", "SALES", "CUSTOMER", {Clear, Tab, showsAt(4, 15, "120")});
+// Storing what has not changed still dates the entity and its diagram.
+TEST_F(AttributesTest, AnEmptiedLengthKeepsItsValueAndIsStoredWithADate) {
+  edit("A", "SALES", "CUSTOMER", {Clear, Tab, showsAt(4, 15, "120"), F9, shows(Msg::StoredAt)});
+  EXPECT_EQ(entity("CUSTOMER")["length"], 120);
+  EXPECT_EQ(entity("CUSTOMER")["amended"], LATER);
+  EXPECT_EQ(sales()["amended"], LATER);
 }
 
 TEST_F(AttributesTest, AFlagThatIsNeitherYesNorNoMustBeAnswered) {
