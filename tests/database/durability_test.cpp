@@ -1,7 +1,6 @@
 // Commits, units of work, and what is left when things break.
 
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <csignal>
 #include <fstream>
@@ -10,6 +9,7 @@
 
 #include "base/error_stop.h"
 #include "database/warehouse.h"
+#include "support/disk_limit.h"
 
 namespace talmerion {
 namespace {
@@ -56,24 +56,6 @@ class DurabilityTest : public WarehouseTest {
     EXPECT_THAT(db.openFailure(), testing::AllOf(HasSubstr(why), HasSubstr("repository.db")));
     EXPECT_TRUE(files() == before) << why;
   }
-};
-
-// While it lives, no file of this process can grow beyond a size.
-class DiskLimit {
- public:
-  explicit DiskLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit limit{bytes, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~DiskLimit() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  rlimit before_{};
-  void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
 TEST_F(DurabilityTest, StoresWhatWasCommittedAndLeavesOneFile) {

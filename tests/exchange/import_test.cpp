@@ -6,6 +6,7 @@
 #include "schema/inventory.h"
 #include "schema/lds.h"
 #include "schema/relations.h"
+#include "support/disk_limit.h"
 
 namespace talmerion::exchange {
 namespace {
@@ -108,6 +109,19 @@ TEST(ImportTest, RefusesWhenTheReferenceNumbersRunOut) {
   done(project.db.DML_CREATE_RECORD("DITEM", DITEM{.DIREF = "99998"}));
   EXPECT_EQ(project.refusalOf(R"({"items":[{"names":["A"]},{"names":["B"]}]})"),
             "m.json: item B: every reference number is in use");
+}
+
+TEST(ImportTest, SaysThatAFullDiskLeftEverythingAsItWas) {
+  Project project;
+  project.import(R"({"items":[{"names":["KEPT"]}]})");
+  const Json before = project.exported();
+  std::string refusal;
+  {
+    const DiskLimit full(4096);
+    refusal = project.refusalOf(R"({"items":[{"names":["LOST"]}]})");
+  }
+  EXPECT_EQ(refusal, "the disk is full (database status 17); nothing was imported");
+  EXPECT_EQ(project.exported(), before);
 }
 
 TEST(ImportTest, OnlyAddsToAProject) {

@@ -225,13 +225,19 @@ ImportSummary importModel(Database& database, std::string_view json, std::string
                           std::string_view today) {
   const Place file(fileName);
   const Model model = parseModel(json, file);
+  // A storage failure rolls the import back, and the user should know that it did.
+  const auto nothingImported = [](const StorageError& failure) {
+    return StorageError(std::string(failure.what()) + "; nothing was imported");
+  };
   try {
     UnitOfWork work(database);
     const ImportSummary summary = Importer(database, file, today).import(model);
     work.complete();
     return summary;
+  } catch (const StorageError& failure) {
+    throw nothingImported(failure);
   } catch (const FatalError& failedCommit) {
-    throw storageError(failedCommit.databaseCode());
+    throw nothingImported(storageError(failedCommit.databaseCode()));
   }
 }
 

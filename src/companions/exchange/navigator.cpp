@@ -2,10 +2,10 @@
 
 namespace talmerion::exchange {
 
-ExchangeError storageError(DbStatus status) {
+StorageError storageError(DbStatus status) {
   const std::string what =
       status == DB_STATUS_FULL ? "the disk is full" : "the repository cannot be read or written";
-  return ExchangeError(what + " (database status " + std::to_string(status) + ")");
+  return StorageError(what + " (database status " + std::to_string(status) + ")");
 }
 
 void done(DbStatus status) {

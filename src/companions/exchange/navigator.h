@@ -11,7 +11,13 @@
 
 namespace talmerion::exchange {
 
-ExchangeError storageError(DbStatus status);
+// The repository failed under the exchange, rather than refusing what it was given.
+class StorageError : public ExchangeError {
+ public:
+  using ExchangeError::ExchangeError;
+};
+
+StorageError storageError(DbStatus status);
 
 // Each of these throws the storageError of a status that it does not expect.
 void done(DbStatus status);
