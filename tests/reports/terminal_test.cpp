@@ -38,6 +38,7 @@ TEST_F(ReportTest, AllSixRunFromTheMenu) {
   ASSERT_TRUE(terminal.answers(turns));
   terminal.press({"Escape"});
   EXPECT_TRUE(terminal.endsCleanly());
+  EXPECT_THAT(terminal.screen(), testing::Not(HasSubstr("Printed to")));
   EXPECT_THAT(printouts(),
               ElementsAre(HasSubstr("WEIGHT"), HasSubstr("SALES"), HasSubstr("WEIGHT"),
                           HasSubstr("STOCK"), HasSubstr("PURCHASE_LINE"), HasSubstr("SUPPLIES")));

@@ -7,6 +7,7 @@
 #include "companions/picklist/pick_list.h"
 #include "platform/console/terminal_console.h"
 #include "platform/database/database.h"
+#include "platform/dos/far_memory.h"
 #include "platform/dos/machine.h"
 #include "schema/schema.h"
 
@@ -16,9 +17,13 @@ namespace {
 // Also after an error stop: it is the lines on standard error that tell a script of one.
 constexpr int EXIT_CODE = 0;
 
+// The menu shares its memory with the programs that it starts, and names their printouts.
+bool startedByTheMenu() { return std::getenv(SharedMemory::VARIABLE) != nullptr; }
+
 // The terminal is restored when this returns.
 std::string runInTerminal(const Transaction& transaction, std::string_view commandTail) {
-  TerminalConsole console;
+  TerminalConsole console(startedByTheMenu() ? TerminalConsole::LastNotice::Drop
+                                             : TerminalConsole::LastNotice::Repeat);
   HostFileSystem files;
   Machine machine(console, files, MachineSettings::fromEnvironment(std::string(transaction.name)));
   return runOnProject(transaction, machine, ".", commandTail);

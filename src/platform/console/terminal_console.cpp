@@ -16,8 +16,8 @@ constexpr std::chrono::milliseconds PAINT_DELAY{25};
 
 }  // namespace
 
-TerminalConsole::TerminalConsole()
-    : keys_(std::make_unique<KeyReader>()), screen_(CursesScreen::open()) {
+TerminalConsole::TerminalConsole(LastNotice lastNotice)
+    : keys_(std::make_unique<KeyReader>()), screen_(CursesScreen::open()), lastNotice_(lastNotice) {
   if (screen_) startPainter();
 }
 
@@ -31,7 +31,7 @@ TerminalConsole::~TerminalConsole() {
   painter_.join();
   screen_.reset();
   // A program that ends with its report would take the notice away before anyone has read it.
-  if (!display_.notice.empty()) {
+  if (lastNotice_ == LastNotice::Repeat && !display_.notice.empty()) {
     std::printf("%s\r\n", display_.notice.c_str());
     std::fflush(stdout);
   }

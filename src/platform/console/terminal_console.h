@@ -21,7 +21,11 @@ class KeyReader;
 // program waits for one.
 class TerminalConsole : public Console {
  public:
-  TerminalConsole();
+  // Whether the last printout's notice is written again once the terminal is restored: a program
+  // started from the shell needs it, while the menu names the printouts itself.
+  enum class LastNotice { Repeat, Drop };
+
+  explicit TerminalConsole(LastNotice lastNotice = LastNotice::Repeat);
   ~TerminalConsole() override;
 
   bool hasTerminal() const override { return screen_ != nullptr; }
@@ -50,6 +54,7 @@ class TerminalConsole : public Console {
   Display display_;
   std::optional<Clock::time_point> paintDue_;
   bool closing_ = false;
+  LastNotice lastNotice_;
   std::thread painter_;
 };
 
