@@ -1,3 +1,4 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "platform/machine_fixture.h"
@@ -152,6 +153,22 @@ TEST_F(DosTest, ACopyThatFailsAtAnyPointLeavesTheOldDestination) {
     if (error == DOS_OK) break;
   }
   EXPECT_EQ(host_.read("a/TO"), "new");
+}
+
+// The limit of `ulimit -f` stands for a full disk: the program hears of it and goes on.
+TEST_F(DosTest, AFileSizeLimitIsAFullDisk) {
+  host_.write("a/TO", "old");
+  const auto before = host_.entries();
+  EXPECT_EXIT(
+      {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const bool refused = dos_.writeFile("A:TO", std::string(10'000, 'x')) == DOS_DISK_FULL;
+        std::_Exit(refused && host_.entries() == before && host_.read("a/TO") == "old" ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST_F(DosTest, TheWriteTestLeavesNoTraceAndNamesTheStepThatFailed) {

@@ -1,6 +1,7 @@
 #include "platform/dos/file_system.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -43,6 +44,8 @@ Descriptor openToWrite(const HostPath& file, int flags) {
 }
 
 }  // namespace
+
+HostFileSystem::HostFileSystem() { ::signal(SIGXFSZ, SIG_IGN); }
 
 std::optional<FileStatus> HostFileSystem::status(const HostPath& path) {
   struct stat host {};

@@ -56,6 +56,10 @@ class FileSystem {
 
 class HostFileSystem : public FileSystem {
  public:
+  // A file that would outgrow the process's size limit is then refused as on a full disk, where
+  // the signal would end the program and leave the file half written.
+  HostFileSystem();
+
   std::optional<FileStatus> status(const HostPath& path) override;
   DosResult<std::vector<std::string>> list(const HostPath& directory) override;
   DosResult<DiskSpace> space(const HostPath& directory) override;
