@@ -49,8 +49,11 @@ class CopyScreen : public SetScreen {
   Refusal validate(int field) override {
     if (field == TO_NAME) return validateToName(diagramAt(SET), diagramAt(TO_SET));
     if (field != TO_SET) return validateSource(field);
-    if (type == TDS) return unless(sets.DC_SET_DIR_EXISTS(text(TO_SET)), Msg::NoSuchIdsSet);
-    return unless(FS_PARSE(text(TO_SET)).valid(), Msg::SetNameUnusable);
+    if (sets.DC_SET_DIR_EXISTS(text(TO_SET))) return std::nullopt;
+    if (type == TDS) return Msg::NoSuchIdsSet;
+    // A new set's directory cannot be made where a file or a directory without a set has its name.
+    return unless(FS_PARSE(text(TO_SET)).valid() && !sets.isNameTaken(text(TO_SET)),
+                  Msg::SetNameUnusable);
   }
 
   Refusal validateToName(const DiagramInSet& from, const DiagramInSet& to) {

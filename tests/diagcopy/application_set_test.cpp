@@ -61,6 +61,8 @@ TEST_F(ApplicationSetTest, RefusesWhatCannotBeDone) {
       {"TDS", "C", {"PLAN", Enter, "ORDER", Enter, "NEW", Enter}, Msg::NoSuchIdsSet},
       {"TDS", "C", {"PLAN", Enter, "ORDER", Enter, "LONE", F9}, Msg::FieldMandatory},
       {"AAD", "C", {"APPS", Enter, Enter, "NINECHARS", Enter}, Msg::SetNameUnusable},
+      {"IDS", "C", {"PLAN", Enter, Enter, "BARE", Enter}, Msg::SetNameUnusable},
+      {"AAD", "C", {"APPS", Enter, Enter, "FILE", Enter}, Msg::SetNameUnusable},
       {"IDS", "C", {"PLAN", Enter, Enter, "D:PLAN", F9}, Msg::CopyOntoItself},
       {"AAD", "C", {"APPS", Tab, "TILL", Tab, "C:APPS", Tab, "TILL", F9}, Msg::CopyOntoItself},
       {"IDS", "C", {"PLAN", Enter, Enter, "NEW", Enter, "NEW", Enter}, Msg::FieldMandatory},
