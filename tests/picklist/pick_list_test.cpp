@@ -216,5 +216,22 @@ TEST_F(PickListTest, ListsDiagramFilesAsTheFieldsTakeThem) {
   }
 }
 
+// "-0" is read as process 0, which is the top picture's number: the walk must not come back to it.
+TEST_F(PickListTest, ListsAPictureNumberOnlyOnceAndReachesEveryOther) {
+  for (const char* file : {"SHOP/SHOP.DFD", "SHOP/-0.DFD", "SHOP/-1.DFD", "SHOP/-2.DFD",
+                           "SHOP/-3.DFD", "SHOP/-4.DFD"}) {
+    directory.write(file, "");
+  }
+  const auto pictures = [](PickRequest& request) {
+    request.GI_INIT_REQUEST(PICK_MODE::DiagramFiles, "DFD");
+    request.GI_ADD_RESTRICTION("", "SHOP");
+  };
+  EXPECT_EQ(choose(pictures, {lists({"[0  (top picture)]", "1", "2", "3"}), PgDn, PgDn,
+                              lists({"1", "2", "3", "[4]"}), Home, Down, Down, Down, Down,
+                              lists({"1", "2", "3", "[4]"}), Up, Up, Up, Up,
+                              lists({"[0  (top picture)]", "1", "2", "3"}), Up, Down, Enter}),
+            "1");
+}
+
 }  // namespace
 }  // namespace talmerion

@@ -1,6 +1,7 @@
 #include "companions/picklist/entries.h"
 
 #include <algorithm>
+#include <set>
 
 namespace talmerion::picklist {
 namespace {
@@ -39,6 +40,10 @@ class HeldEntries : public Entries {
 }  // namespace
 
 std::unique_ptr<Entries> entriesOf(std::vector<Entry> all) {
+  // An entry is found by its value, so a second one with the same value could never be reached:
+  // the walk would come back to the first. "-0.DFD" beside a set's top picture is one such.
+  std::set<std::string, std::less<>> seen;
+  std::erase_if(all, [&](const Entry& entry) { return !seen.insert(entry.value).second; });
   return std::make_unique<HeldEntries>(std::move(all));
 }
 

@@ -34,7 +34,7 @@ class Entries {
   virtual std::optional<Entry> find(std::string_view text) = 0;
 };
 
-// A short list, held whole.
+// A short list, held whole. Of entries with the same value, only the first is kept.
 std::unique_ptr<Entries> entriesOf(std::vector<Entry> all);
 
 // The diagram sets or the diagrams that a request asks for, on the current drive.
