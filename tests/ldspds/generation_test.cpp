@@ -1,3 +1,4 @@
+#include "ldspds/name_text.h"
 #include "ldspds/schema_test.h"
 #include "schema/pds.h"
 #include "services/repository_access.h"
@@ -215,6 +216,51 @@ TEST_F(SchemaBuildTest, WarnsOfAnLdsThatGivesNoRecords) {
   EXPECT_EQ(printout(), heading(1) + "WARNING:  no entities on LDS.\n\f");
 }
 
+// An entry point is stored by its key unless that key is more than one item or group; an entity
+// with a master that is not an operational master is otherwise stored near it.
+TEST_F(SchemaBuildTest, PlacesEachRecordByItsMastersAndTheShapeOfItsKey) {
+  const struct {
+    std::string name;
+    bool entryPoint;
+    std::string items;
+    std::string master;
+    std::string placement;
+  } cases[] = {
+      {"SINGLE_KEY", true, R"({"name": "K", "key": true}, {"name": "N"})", "M", "CALC"},
+      {"GROUP_KEY", true,
+       R"({"name": "K", "key": true, "group": 1}, {"name": "L", "key": true, "group": 1},
+          {"name": "N"})",
+       "M", "CALC"},
+      {"TWO_KEYS", true, R"({"name": "K", "key": true}, {"name": "L", "key": true})", "M", "VIA"},
+      {"GROUP_AND_KEY", true,
+       R"({"name": "K", "key": true, "group": 1}, {"name": "L", "key": true, "group": 1},
+          {"name": "N", "key": true})",
+       "M", "VIA"},
+      {"NO_KEY", true, R"({"name": "N"}, {"name": "O"})", "M", "CALC"},
+      {"NO_ITEMS", true, "", "M", "CALC"},
+      {"NOT_ENTRY_POINT", false, R"({"name": "K", "key": true})", "M", "VIA"},
+      {"INDEXED_ONLY", false, R"({"name": "K", "key": true})", "OP", "CALC"},
+  };
+  std::string entities = R"({"name": "M", "items": [{"name": "K", "key": true}]},
+                            {"name": "OP", "operational_master": true})";
+  std::string relationships;
+  for (const auto& each : cases) {
+    entities += R"(, {"name": ")" + each.name + R"(", "entry_point": )" +
+                (each.entryPoint ? "true" : "false") + R"(, "items": [)" + each.items + "]}";
+    relationships += std::string(relationships.empty() ? "" : ",") + R"({"name": "TO_)" +
+                     each.name + R"(", "master": ")" + each.master + R"(", "detail": ")" +
+                     each.name + R"("})";
+  }
+  importShop(entities, relationships);
+  generateShop();
+  const std::string schema = schemas();
+  for (const auto& each : cases) {
+    EXPECT_THAT(schema, ContainsRegex("record " + hyphenated(each.name) +
+                                      " [^\n]* LOC=" + each.placement + " "))
+        << each.name;
+  }
+}
+
 TEST_F(SchemaBuildTest, StoresARecordNearTheFirstOwnerWithFewestMembers) {
   importShop(R"({"name": "A", "items": [{"name": "K", "key": true}]},
                 {"name": "SMALLER"}, {"name": "TIED"})",
@@ -259,6 +305,30 @@ TEST_F(SchemaBuildTest, MatchesEachUnitOnceForEachIndexAndByNameBeforeDataItem) 
                                        "    key DAY-TO\n    key DAY-FROM\n    key A-0001-CC\n"
                                        "set Y SYSTEM-0003 [^\n]*\n"
                                        "    key DAY-TO\n    key DAY-FROM\n    key A-0002-CC\n"));
+}
+
+// A group of the master matches one of the detail only when every item of it has the same data
+// item, under whatever name.
+TEST_F(SchemaBuildTest, MatchesAGroupByTheDataItemsOfAllItsItems) {
+  importShop(R"({"name": "ACCOUNT",
+                 "items": [{"name": "BRANCH", "key": true, "group": 1},
+                           {"name": "ACC_NO", "key": true, "group": 1}]},
+                {"name": "BY_ID", "operational_master": true,
+                 "items": [{"name": "BRANCH", "group": 1}, {"name": "ACCOUNT_ID", "group": 1}]},
+                {"name": "BY_OTHER", "operational_master": true,
+                 "items": [{"name": "BRANCH", "group": 1}, {"name": "OTHER", "group": 1}]})",
+             R"({"name": "LOOKUP", "master": "BY_ID", "detail": "ACCOUNT"},
+                {"name": "ELSEWHERE", "master": "BY_OTHER", "detail": "ACCOUNT"})",
+             R"({"names": ["BRANCH"], "format": "CHAR"},
+                {"names": ["ACC_NO", "ACCOUNT_ID"], "format": "NUM"},
+                {"names": ["OTHER"], "format": "NUM"})");
+  generateShop();
+  const std::string schema = schemas();
+  EXPECT_THAT(schema, ContainsRegex("set LOOKUP [^\n]*\n    key BRANCH-CC\n"));
+  EXPECT_THAT(schema, ContainsRegex("set ELSEWHERE [^\n]*\n    key BRANCH-0001-CC\n"));
+  EXPECT_THAT(schema, HasSubstr("  BRANCH-0001-CC LEVL=02\n"
+                                "  BRANCH-0001 LEVL=03 PIC=X(64) USE=DISPLAY\n"
+                                "  OTHER LEVL=03 PIC=9(8) USE=COMP-3\n"));
 }
 
 TEST_F(SchemaBuildTest, NamesTheRecordBesideAnEntityThatIsSpeltOtherwise) {
