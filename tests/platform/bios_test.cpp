@@ -70,7 +70,7 @@ TEST_F(BiosTest, AConsoleLineIsEditedAcrossTheEdgeOfTheScreen) {
   EXPECT_EQ(row(23), "");
 
   console_.play({Key::CtrlBreak, Key::CtrlBreak, Key::Enter});
-  EXPECT_THROW(bios_.readConsoleLine(3), EndOfInput);
+  EXPECT_THROW(bios_.readConsoleLine(3), BreakAtPrompt);
   dos_.DOS_DISABLE_BREAK();
   EXPECT_EQ(bios_.readConsoleLine(3), "");
 }

@@ -1,6 +1,7 @@
 #include "support/terminal.h"
 
 #include <csignal>
+#include <cstdlib>
 
 namespace talmerion {
 namespace {
@@ -40,6 +41,16 @@ TEST(FormInATerminal, GivesTheTerminalBackAfterSigterm) {
   ASSERT_TRUE(terminal.shows("Last row"));
   terminal.signal(SIGTERM);
   EXPECT_EQ(terminal.exitStatus(), 128 + SIGTERM);
+  EXPECT_TRUE(terminal.isRestored());
+}
+
+TEST(FormInATerminal, EndsAtCtrlCOnThePromptForItsCommandTailAndSaysSo) {
+  const TemporaryDirectory project;
+  Terminal terminal("'" FORM_PROBE "'", project.path());
+  ASSERT_TRUE(terminal.shows("TAIL:"));
+  terminal.press({"C-c"});
+  EXPECT_EQ(terminal.exitStatus(), EXIT_FAILURE);
+  EXPECT_TRUE(terminal.shows("form_probe: ended by Ctrl-Break before it started"));
   EXPECT_TRUE(terminal.isRestored());
 }
 

@@ -44,6 +44,8 @@ int launch(const Transaction& transaction, int argc, char** argv) {
   try {
     std::cerr << runInTerminal(transaction, commandTail);
     return EXIT_CODE;
+  } catch (const BreakAtPrompt&) {
+    std::cerr << transaction.name << ": ended by Ctrl-Break before it started\n";
   } catch (const EndOfInput&) {
     std::cerr << transaction.name << ": a key was wanted, but there is no terminal to read\n";
   } catch (const std::exception& error) {

@@ -13,6 +13,9 @@ namespace talmerion {
 // but the program's frame catches it.
 struct EndOfInput {};
 
+// Thrown by Ctrl-Break at the prompt for a command tail, where it still ends the program.
+struct BreakAtPrompt : EndOfInput {};
+
 // What happened at the keyboard.
 struct KeyEvent {
   enum class Kind { Key, AltHeld, AltReleased };

@@ -180,7 +180,7 @@ void Bios::awaitInput() {
 std::string Bios::readConsoleLine(int maxLength) {
   std::string line;
   for (KEY_CODE key = readKey(); key != Key::Enter; key = readKey()) {
-    if (key == Key::CtrlBreak && breakEnabled_) throw EndOfInput{};
+    if (key == Key::CtrlBreak && breakEnabled_) throw BreakAtPrompt{};
     if (key == Key::Backspace && !line.empty()) {
       line.pop_back();
       writeConsole("\b \b");

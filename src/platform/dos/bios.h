@@ -33,7 +33,7 @@ class Bios {
   // terminal the text also goes to standard error.
   void writeConsole(std::string_view text);
 
-  // Reads and echoes a line. Until breaks are disabled, Ctrl-Break throws EndOfInput.
+  // Reads and echoes a line. Until breaks are disabled, Ctrl-Break throws BreakAtPrompt.
   std::string readConsoleLine(int maxLength);
   void disableBreak() { breakEnabled_ = false; }
 
