@@ -35,7 +35,7 @@ struct DFD_PICTURE {
 };
 
 // The name as it is checked and stored: a data store's first line, or both lines of any other
-// object, cut to the length of a stored name.
+// object, cut to the length of a stored name and without a blank at the end.
 std::string fullName(const OBJECT_ENTRY& object);
 
 // What identifies the object in a set: the reference of a process or store, an external's name.

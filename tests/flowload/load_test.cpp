@@ -57,19 +57,21 @@ TEST_F(LoadTest, StoresEachObjectAndFlowOnce) {
 }
 
 TEST_F(LoadTest, CutsJoinedNamesAlikeOnEveryPicture) {
-  const auto picture = [](const char* number) {
+  // The first external's second line starts just beyond the cut, and the second one is drawn on a
+  // single line: both are one external, without a blank at the end.
+  const auto picture = [](const char* number, const char* external) {
     return Drawing()
-        .external("The head office of our", "largest customer")
+        .external("The head office of our", external)
         .process(number, "Sell")
         .process("2", "Work out the discount for", "a large order")
         .flow(1, 2, "Order")
         .flow(2, 3, "Total");
   };
-  draw("SHOP", picture("1"));
-  draw("-1", picture("1.1"));
+  draw("SHOP", picture("1", "largest customer"));
+  draw("-1", picture("1.1", "largest"));
   run(INTERACTIVE, load());
   EXPECT_THAT(processNames(), ElementsAre("0", "SELL", "WORK OUT THE DISCOUNT FOR A LAR"));
-  EXPECT_THAT(stored("EXNAME", "SOURCES"), ElementsAre("THE HEAD OFFICE OF OUR LARGEST "));
+  EXPECT_THAT(stored("EXNAME", "SOURCES"), ElementsAre("THE HEAD OFFICE OF OUR LARGEST"));
 }
 
 TEST_F(LoadTest, SkipsPicturesWhoseProcessIsNotInTheSet) {
