@@ -1,5 +1,7 @@
 #include "companions/menu/menu.h"
 
+#include <csignal>
+
 #include "fixture/program_test.h"
 #include "messages/msg.h"
 #include "services/parameter_block.h"
@@ -82,6 +84,19 @@ TEST_F(MenuTest, SwitchesThePrinterAndNamesOnlyTheNewPrintouts) {
   };
   run({"j", shows("Printed printouts/0002-new.txt"), "p", shows("Screen:"), "j", hides("Printed"),
        "pm", shows("Printed printouts/0003-new.txt to 0005-new.txt"), Esc});
+}
+
+TEST_F(MenuTest, SaysThatAStoppedProgramMayHaveLeftItsPrintoutUnfinished) {
+  int number = 0;
+  program = [&](Machine&, const ChildCommand& command) {
+    directory.write("printouts/000" + std::to_string(++number) + "-" + command.program + ".txt",
+                    "half a report");
+    return ChildOutcome{ChildOutcome::End::Killed, SIGTERM, ""};
+  };
+  run({"j", shows("was ended by signal"), Enter,
+       shows("Printed until the stop: printouts/0001-itemprint.txt"), "h",
+       shows("was ended by signal"), Enter,
+       shows("Printed until the stop: printouts/0002-flowload.txt"), Esc});
 }
 
 TEST_F(MenuTest, KeepsWhatWentWrongOnTheScreenUntilItIsRead) {

@@ -34,12 +34,15 @@ std::string endOf(const std::string& path, int width) {
   return lengthOf(path) <= width ? path : "..." + path.substr(path.size() - (width - 3));
 }
 
-// A run's printouts are numbered one after the other.
-std::string newsOfPrintouts(const std::vector<std::string>& before, std::vector<std::string> now) {
+// A run's printouts are numbered one after the other. A program that stopped may have been cut
+// off in the middle of one.
+std::string newsOfPrintouts(const std::vector<std::string>& before, std::vector<std::string> now,
+                            bool ranToItsEnd) {
   std::erase_if(now, [&](const std::string& name) { return std::ranges::count(before, name) > 0; });
   if (now.empty()) return {};
-  if (now.size() == 1) return "Printed " + now.front();
-  return "Printed " + now.front() + (now.size() == 2 ? " and " : " to ") +
+  const std::string printed = ranToItsEnd ? "Printed " : "Printed until the stop: ";
+  if (now.size() == 1) return printed + now.front();
+  return printed + now.front() + (now.size() == 2 ? " and " : " to ") +
          HostPath(now.back()).filename().string();
 }
 
@@ -120,31 +123,29 @@ void Menu::draw() {
 void Menu::start(const Function& function) {
   welcome_.reset();
   const std::vector<std::string> printouts = dos_.printouts();
-  if (function.program == FLOWLOAD) {
-    runFlowLoad(function);
-  } else {
-    runProgram(function);
-  }
-  news_ = displayable(newsOfPrintouts(printouts, dos_.printouts()));
+  const bool ranToItsEnd =
+      function.program == FLOWLOAD ? runFlowLoad(function) : runProgram(function);
+  news_ = displayable(newsOfPrintouts(printouts, dos_.printouts(), ranToItsEnd));
 }
 
 // FLOWLOAD does not drop processes in one run. It lists them in its follow-up files and leaves its
 // slot set, so that other tools can delete what they keep about them; a continuation run then
 // finishes the work. No tool here keeps anything, so the files go to that run as they are.
-void Menu::runFlowLoad(const Function& function) {
+bool Menu::runFlowLoad(const Function& function) {
   const std::vector<std::string> interactive = {"-", "1", BLOCK_ADDRESS};
   const std::vector<std::string> continuation = {"-", "3", BLOCK_ADDRESS};
   const bool wasInterrupted = std::ranges::any_of(
       std::array{PROCESS_LIST_FILE, PENDING_WORK_FILE}, [&](std::string_view file) {
         return dos_.findFiles(file, FileAttribute::Normal).error == DOS_OK;
       });
-  if (wasInterrupted && !runProgram(function, continuation)) return;
+  if (wasInterrupted && !runProgram(function, continuation)) return false;
 
   CALLER_PARAMETER_BLOCK block(services_.machine.memory());
-  if (!block.MNU_SET_BLOCK_ADDRESS(BLOCK_ADDRESS)) return;
+  if (!block.MNU_SET_BLOCK_ADDRESS(BLOCK_ADDRESS)) return false;
   block.MNU_PUT_SLOT(FOLLOW_UP_SLOT, "");
-  runProgram(function, interactive);
-  if (!block.MNU_GET_SLOT(FOLLOW_UP_SLOT).empty()) runProgram(function, continuation);
+  const bool ranToItsEnd = runProgram(function, interactive);
+  if (block.MNU_GET_SLOT(FOLLOW_UP_SLOT).empty()) return ranToItsEnd;
+  return runProgram(function, continuation) && ranToItsEnd;
 }
 
 bool Menu::runProgram(const Function& function, const std::vector<std::string>& moreArguments) {

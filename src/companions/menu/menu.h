@@ -27,7 +27,8 @@ class Menu {
  private:
   void draw();
   void start(const Function& function);
-  void runFlowLoad(const Function& function);
+  // True when every run went well.
+  bool runFlowLoad(const Function& function);
   // Shows what went wrong, if anything did, until the user has read it. True when nothing did.
   bool runProgram(const Function& function, const std::vector<std::string>& moreArguments = {});
   void showStop(const Function& function, const ChildOutcome& outcome);
