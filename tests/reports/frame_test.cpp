@@ -9,6 +9,7 @@ namespace talmerion::reports {
 namespace {
 
 using testing::AllOf;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -34,6 +35,10 @@ std::string listOf(int count, const std::string& element) {
 }
 
 constexpr int ROWS = 24;
+// What stands above the rows of the long model's blocks.
+constexpr const char* BLOCK_HEADS =
+    "(Entity Description|Relationship Description|Data Items +Name|Vol Comment|"
+    "\n    Entity Name +Ref)";
 
 // An entity and a relationship that need several pages. The entity has no masters.
 std::string longModel() {
@@ -71,8 +76,17 @@ TEST_F(ReportTest, EveryPageOfAnyLengthHasItsHeadingAndNoRowIsLost) {
                                 HasSubstr("Page" + rightAligned(continuation, 6) + "\n"),
                                 HasSubstr(" Con" + number + "\n")));
         EXPECT_LT(std::ranges::count(page, '\n'), length);
+        // A block that goes on after a break has its head again above its rows.
+        if (const std::size_t row = page.find("ROW_"); row != std::string::npos) {
+          EXPECT_THAT(page.substr(0, row), ContainsRegex(BLOCK_HEADS));
+        }
       }
       EXPECT_GT(continuation, 1);
+      // The usage summary names the diagram and the entity only where they change.
+      if (report.name == USAGEPRINT.name) {
+        EXPECT_THAT(matches(text, "\n(D)\n"), SizeIs(1));
+        EXPECT_THAT(matches(text, "\n    (A) "), SizeIs(1));
+      }
     }
   }
 }
