@@ -81,7 +81,11 @@ ERROR on dfd expansion of 0
 }
 
 TEST_F(ReportTest, ListsWhereAnExpansionContradictsThePicturesBefore) {
-  draw("SHOP", topPicture().process("2", "Buy").flow(3, 4, "Demand"));
+  draw("SHOP", topPicture()
+                   .process("2", "Buy")
+                   .process("3", "Pay")
+                   .flow(3, 4, "Demand")
+                   .flow(5, 1, "Refund"));
   draw("-1", Drawing()
                  .process("2", "Purchase")
                  .process("1.1", "File")
@@ -89,7 +93,12 @@ TEST_F(ReportTest, ListsWhereAnExpansionContradictsThePicturesBefore) {
                  .process("1", "Sell")
                  .flow(3, 2, "Filed")
                  .flow(1, 4, "Aside"));
-  draw("-2", Drawing().process("0", "All").process("2.1", "Ask").flow(1, 2, "Up"));
+  draw("-2", Drawing()
+                 .process("3", "Payment")
+                 .process("0", "All")
+                 .process("2.1", "Ask")
+                 .flow(2, 3, "Up")
+                 .flow(1, 3, "Tell"));
   run(INTERACTIVE, load() + rejected());
   EXPECT_EQ(entries(), R"(ERROR on dfd expansion of 1
     Inconsistent process name : PURCHASE
@@ -114,6 +123,11 @@ ERROR on dfd expansion of 1
 ERROR on dfd expansion of 1
     Incorrect process at start or end of flow : ASIDE
     Flow between 2  and  1
+
+ERROR on dfd expansion of 2
+    Inconsistent process name : PAYMENT
+    Process ref 3
+    Last used as PAY  on DFD process  0
 
 ERROR on dfd expansion of 2
     Invalid process reference number : 0
