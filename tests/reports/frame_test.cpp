@@ -37,17 +37,19 @@ std::string listOf(int count, const std::string& element) {
 constexpr int ROWS = 24;
 // What stands above the rows of the long model's blocks.
 constexpr const char* BLOCK_HEADS =
-    "(Entity Description|Relationship Description|Data Items +Name|Vol Comment|"
-    "\n    Entity Name +Ref)";
+    "(RAW Relation Name|\n    Entity Name +Ref|Entity Description|Data Items +Name|"
+    "Vol Comment|Relationship Description)";
 
-// An entity and a relationship that need several pages. The entity has no masters.
+// An entity, a relationship and a relation that need several pages. The entity has no masters.
 std::string longModel() {
   const std::string description = listOf(ROWS, R"("ROW_#")");
+  const std::string uses = listOf(ROWS, R"({"name": "ITEM", "role": "ROW_#"})");
   return R"({"diagrams": [{"name": "D", "entities": [{"name": "A", "description": )" + description +
-         R"(, "items": )" + listOf(ROWS, R"({"name": "ITEM", "role": "ROW_#"})") +
+         R"(, "items": )" + uses +
          R"(}, {"name": "B"}], "relationships": [{"name": "R", "master": "A", "detail": "B",
          "comment": "ROW_0", "description": )" +
-         description + "}]}]}";
+         description + R"(}]}], "relations": [{"name": "FORM", "set": "R", "fields": )" + uses +
+         "}]}";
 }
 
 TEST_F(ReportTest, EveryPageOfAnyLengthHasItsHeadingAndNoRowIsLost) {
@@ -59,7 +61,7 @@ TEST_F(ReportTest, EveryPageOfAnyLengthHasItsHeadingAndNoRowIsLost) {
   const Case cases[] = {{SUMPRINT, {"ABCD", End, Enter, Enter, End, Esc}, 2 * ROWS},
                         {DESCPRINT, {Enter, Enter, End, Esc}, 2 * ROWS},
                         {LINKPRINT, {Enter, "N", End, Esc}, ROWS + 1},
-                        {USAGEPRINT, {"AB", End, End}, ROWS}};
+                        {USAGEPRINT, {"AB", End, End}, 2 * ROWS}};
   import(longModel());
   directory.write("SHORT.PTR", "C:\n\nTITLE\n");
   for (int length = 20; length <= 32; ++length) {
@@ -82,10 +84,11 @@ TEST_F(ReportTest, EveryPageOfAnyLengthHasItsHeadingAndNoRowIsLost) {
         }
       }
       EXPECT_GT(continuation, 1);
-      // The usage summary names the diagram and the entity only where they change.
+      // The usage summary names a relation, a diagram and an entity only where they change.
       if (report.name == USAGEPRINT.name) {
-        EXPECT_THAT(matches(text, "\n(D)\n"), SizeIs(1));
-        EXPECT_THAT(matches(text, "\n    (A) "), SizeIs(1));
+        for (const char* user : {"\n    (FORM) ", "\n(D)\n", "\n    (A) "}) {
+          EXPECT_THAT(matches(text, user), SizeIs(1));
+        }
       }
     }
   }
