@@ -19,6 +19,7 @@ std::string baseName(const Link& link) {
 void Elements::makeElementsOfEntity(bool calc) {
   names_.restart();
   count_ = 0;
+  highestUnitNumber_ = 0;
   DBCHECKX(db_.DML_SAVE_MEMBER("ENTREFS", DETAIL.entity), OK_OR_END, 62);
   Units& units = run_.units;
   if (!units.SG_FIRST_UNIT(DETAIL.entity, DETAIL.unit)) {
@@ -99,7 +100,8 @@ void Elements::inventKey() {
 // The key group and a composite group each put what is under them one level down.
 void Elements::makeElementsOfUnit(bool inKey) {
   Units& units = run_.units;
-  units.setElementNumber(count_ + 1, 299);
+  highestUnitNumber_ = count_ + 1;
+  units.setElementNumber(highestUnitNumber_, 299);
   int level = inKey ? TOP_LEVEL + 1 : TOP_LEVEL;
   if (const Link first = units.SG_READ_LINK(); first.isComposite()) {
     makeCompositeGroup(first, level++);

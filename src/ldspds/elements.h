@@ -32,6 +32,9 @@ class Elements {
   // An element for which there is no data item; gives its name.
   std::string makePlaceholder(std::string_view base);
 
+  // The highest element number that a unit of the record was given.
+  int highestUnitNumber() const { return highestUnitNumber_; }
+
  private:
   void SG_MAKE_ELEMENT(std::string_view name, int level, const ElementFormat& format = {});
   void SG_KEY_GROUP(const Link& first);
@@ -46,6 +49,7 @@ class Elements {
   Database& db_;
   UniqueNames names_;
   int count_ = 0;  // of the record's elements
+  int highestUnitNumber_ = 0;
 };
 
 }  // namespace talmerion::ldspds

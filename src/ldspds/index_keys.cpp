@@ -1,9 +1,12 @@
 #include "ldspds/index_keys.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "ldspds/name_text.h"
 #include "schema/pds.h"
+#include "services/transaction.h"
 
 namespace talmerion::ldspds {
 namespace {
@@ -14,6 +17,12 @@ constexpr CALL_SITE_NUMBER MATCH_SITE = 296;
 }  // namespace
 
 void IndexKeys::makeKeys() {
+  // The element numbers travel in a 16-bit work item, where a larger one would stand for another
+  // element.
+  if (elements_.highestUnitNumber() > std::numeric_limits<std::int16_t>::max()) {
+    const std::string detail = DBCHECKX(db_.DML_GET_OWNER_ITEM("ENNAME,RELTO"), OK, 306);
+    FM_FATAL_ERROR(NUMBERS_USED_UP, 0, "Entity " + detail + " has too many items to index");
+  }
   DBCHECKX(db_.DML_FIND_FIRST_OF_MEMBER("PDSK,PDRTO"), OK_OR_END, 291);
   DBCHECKX(db_.DML_SAVE_OWNER("RELFROM", MASTER.entity), OK, 292);
   DBCHECKX(db_.DML_SAVE_OWNER("RELTO", DETAIL.entity), OK, 293);

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int NUMBER_DIGITS = 4;
 constexpr int HIGHEST_NUMBER = 9999;
-constexpr int NUMBERS_USED_UP = 10;
 
 }  // namespace
 

@@ -14,6 +14,9 @@ struct UniqueName {
   bool changed = false;  // it had to be numbered; merely being cut does not count
 };
 
+// The fatal error of a run that needs a higher number than its names or work items hold.
+inline constexpr int NUMBERS_USED_UP = 10;
+
 // The name with a number from 1 to 9999, as in SYSTEM-0001. A higher one is fatal error 10.
 std::string numbered(std::string_view name, int number);
 

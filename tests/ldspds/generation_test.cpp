@@ -401,6 +401,24 @@ TEST_F(SchemaBuildTest, StopsWhenANameHasNoNumberLeft) {
   EXPECT_EQ(schemas(), "");
 }
 
+// The index key would be another element than ZZ, whose element number is beyond 16 bits.
+TEST_F(SchemaBuildTest, StopsBeforeIndexingAnEntityWithMoreElementsThanItsItemsCanNumber) {
+  std::string items = R"({"names": ["ZZ"], "format": "CHAR"})";
+  std::string links;
+  for (int number = 1; number <= 32767; ++number) {
+    const std::string name = "I" + std::to_string(number);
+    items += R"(, {"names": [")" + name + R"("], "format": "CHAR"})";
+    links += R"({"name": ")" + name + R"("}, )";
+  }
+  importShop(R"({"name": "E", "items": [)" + links + R"({"name": "ZZ"}]},
+                {"name": "M", "operational_master": true, "items": [{"name": "ZZ"}]})",
+             R"({"name": "BY_ZZ", "master": "M", "detail": "E"})", items);
+  EXPECT_THAT(
+      runToStop("S: TX", {"SHOP", F9, shows("Entity E has too many items to index"), Enter}),
+      HasSubstr("5010"));
+  EXPECT_EQ(openRepository()->DML_FIND_FIRST("PDSNAMES"), DB_STATUS_NOT_FOUND);
+}
+
 TEST_F(SchemaBuildTest, KeepsTheSchemaOnlyIfItGetsPastAPrinterThatIsNotReady) {
   importShop(R"({"name": "A"})");
   settings.printerOn = false;
