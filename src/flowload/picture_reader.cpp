@@ -80,6 +80,12 @@ std::string_view fieldOf(Line line, int number) {
   return UT_FIELD(cutTo(*line, LINE_WIDTH), number);
 }
 
+// An attribute's value as it is stored, and as the listing looks for the processes drawn, so that
+// both take the same numbers.
+std::string valueOf(std::string_view field) {
+  return UT_NORMALISE_NAME(UT_STRIP_BRACKETS(field)).text;
+}
+
 std::string excerpt(std::string_view text) {
   const std::string_view ending = lengthOf(text) > LONGEST_EXCERPT ? "..." : "";
   return std::string(cutTo(text, LONGEST_EXCERPT)).append(ending);
@@ -175,8 +181,7 @@ class PictureReader {
     const bool namesFlows = letter == FLOW_NAME_LETTER;
     if (!namesFlows && attribute == OBJECT_ATTRIBUTES.end()) return;
 
-    const std::string value =
-        UT_NORMALISE_NAME(UT_STRIP_BRACKETS(checkedField(line, VALUE_FIELD))).text;
+    const std::string value = valueOf(checkedField(line, VALUE_FIELD));
     if (namesFlows) {
       nameFlows(line, value);
     } else {
@@ -252,7 +257,7 @@ std::vector<std::string> processNumbersIn(Lines lines) {
        ++line) {
     const std::string_view text = cutTo(*line, LISTING_WIDTH);
     if (!UT_FIELD(text, LETTER_FIELD).starts_with(PROCESS_NUMBER_LETTER)) continue;
-    std::string number(UT_STRIP_BRACKETS(UT_TRIM(UT_FIELD(text, VALUE_FIELD))));
+    std::string number = valueOf(UT_FIELD(text, VALUE_FIELD));
     if (UT_CHECK_PROCESS_NUMBER(number)) numbers.push_back(std::move(number));
   }
   return numbers;

@@ -93,6 +93,20 @@ TEST_F(LoadTest, SkipsPicturesWhoseProcessIsNotInTheSet) {
   EXPECT_THAT(processNames(), ElementsAre("0", "SELL"));
 }
 
+TEST_F(LoadTest, ExpandsProcessesWhoseNumbersAreDrawnWithBlanks) {
+  draw("SHOP", Drawing()
+                   .process(" 1", "Sell")
+                   .process("2 ", "Ship")
+                   .store("D1", "Orders")
+                   .flow(1, 3, "Filed")
+                   .flow(3, 2, "Picked"));
+  draw("-1", Drawing().process("1.1", "Take").store("D1", "Orders").flow(1, 2, "Filed"));
+  draw("-2", Drawing().store("D1", "Orders").process("2.1", "Pack").flow(1, 2, "Picked"));
+  run(INTERACTIVE, load());
+  EXPECT_THAT(printouts(), IsEmpty());
+  EXPECT_THAT(processNames(), ElementsAre("0", "PACK", "SELL", "SHIP", "TAKE"));
+}
+
 TEST_F(LoadTest, MergesSeveralTopPicturesAndTakes199Files) {
   draw("SHOP", topPicture());
   draw("ANNEX", Drawing().process("1", "Sell").external("Bank").flow(1, 2, "Takings"));
