@@ -94,6 +94,28 @@ TEST_F(ReportTest, EveryPageOfAnyLengthHasItsHeadingAndNoRowIsLost) {
   }
 }
 
+// Counted line by line from the top of the page.
+TEST_F(ReportTest, BreaksAPageOnlyWhereWhatComesNextFindsTooFewLines) {
+  import(R"({"items": )" + listOf(9, R"({"names": ["N#"]})") +
+         R"(, "diagrams": [{"name": "D", "entities": [{"name": "E", "description": )" +
+         listOf(50, R"("ROW_#")") + "}]}]}");
+  const auto lastOnFirstPage = [](const std::string& text, const std::string& pattern) {
+    return matches(pagesOf(text).front(), pattern).back();
+  };
+  // The description starts on line 19; a line of it needs 3 lines in the summary, 2 in the other.
+  EXPECT_EQ(lastOnFirstPage(print(SUMPRINT, {"A", End, Enter, Enter, End, Esc}), "(ROW_\\d+)"),
+            "ROW_46");
+  EXPECT_EQ(lastOnFirstPage(print(DESCPRINT, {Enter, Enter, End, Esc}), "(ROW_\\d+)"), "ROW_47");
+
+  // Each unused name takes 7 lines from line 7, and needs 10 to start: the eighth, on line 56 of
+  // 63, goes to the next page.
+  directory.write("SHORT.PTR", "C:\n\nTITLE\n");
+  directory.write("PARAMS.DAT", "PI\nNT\nNL 010\nPL 063\n");
+  const std::string usage = print(USAGEPRINT, {End, End}, "S: SHORT");
+  EXPECT_EQ(lastOnFirstPage(usage, "Data Item +(N\\d)"), "N7");
+  EXPECT_THAT(pagesOf(usage).at(1), ContainsRegex("Data Item +N8 .* Con\n"));
+}
+
 TEST_F(ReportTest, NameListsRepeatTheirHeadsWhenFewerThanFourLinesAreLeft) {
   import(R"({"diagrams": )" + listOf(55, R"({"name": "N#"})") + "}");
   import(R"({"diagrams": [{"name": "N1", "entities": )" + listOf(54, R"({"name": "N#"})") + "}]}");
