@@ -35,6 +35,21 @@ TEST_F(AttrMoveTest, RefusesDiagramsThatCannotTakePart) {
   EXPECT_EQ(exported(), before);
 }
 
+TEST_F(AttrMoveTest, ComesBackFromPairingToThePageOfDiagramsThatItLeft) {
+  std::string diagrams;
+  for (int number = 10; number < 40; ++number) {
+    diagrams += std::string(diagrams.empty() ? "" : ",") + R"({"name": "D)" +
+                std::to_string(number) + R"("})";
+  }
+  import(R"({"diagrams": [)" + diagrams + "]}");
+  add("OLD", "E", "A");
+  add("NEW", "E", "");
+
+  run("S: TX",
+      {PgDn, showsAt(4, 9, "NEW"), "OLD", Enter, "NEW", Enter, "Y", shows(Prompt::SourceEntity),
+       Esc, shows(Prompt::SourceDiagram), showsAt(4, 9, "NEW"), hides("D10"), Esc});
+}
+
 // The entities have the references 1 to 5.
 class PairsTest : public AttrMoveTest {
  protected:
