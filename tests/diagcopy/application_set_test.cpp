@@ -69,6 +69,7 @@ TEST_F(ApplicationSetTest, RefusesWhatCannotBeDone) {
       {"IDS", "C", {"PLAN", Tab, "PLAN", Tab, "NEW", Tab, "PLAN", F9}, Msg::NewSetNeedsOwnDiagram},
       {"IDS", "C", {"PLAN", Enter, Enter, "STOCK", F9}, Msg::SetCopyFailed},
       {"AAD", "C", {"APPS", Enter, Enter, "C:TILL", F9}, Msg::SetCopyFailed},
+      {"AAD", "C", {"APPS", Enter, Enter, "Q:NEW", F9}, Msg::SetNameUnusable},
       {"TDS", "D", {"PLAN", F9}, Msg::FieldMandatory},
       {"IDS", "D", {"C:PLAN", Enter, "PLAN", Enter}, Msg::OwnDiagramStaysWithSet},
       {"AAD", "D", {"APPS", Enter, "APPS", Enter}, Msg::OwnDiagramStaysWithSet},
@@ -79,7 +80,8 @@ TEST_F(ApplicationSetTest, RefusesWhatCannotBeDone) {
 
 TEST_F(ApplicationSetTest, StopsWhenTheDirectoryOfANewSetCannotBeMade) {
   startWith(APPS);
-  EXPECT_THAT(runToStop("S: AAD", {"C", Enter, "APPS", Enter, Enter, "Q:NEW", F9,
+  EXPECT_THAT(runToStop("S: AAD", {"C", Enter, "APPS", Enter, Enter, "NEW",
+                                   check([&](const Display&) { files.failChange(1); }), F9,
                                    shows("Failed to create application directory."), Enter}),
               testing::HasSubstr("Error Code 5002"));
 }

@@ -65,7 +65,7 @@ TEST_F(DialogueTest, PicksSetsAndTheirDiagramsOnAnyDrive) {
                    shows("Delete diagram: RETURN.TDS"), Esc});
   deleting("ERD", {F2, Enter, Enter, shows("Delete ORDERS,"), Esc});
   copying("AAD", {F2, Enter, Enter, F2, "T", Enter, showsAt(4, 57, "TILL"),  //
-                  "Q:NEW", Enter, F2, shows(Msg::NoSuchDrive), Enter});
+                  "Q:NEW", Enter, shows(Msg::SetNameUnusable), Enter});
 }
 
 TEST_F(DialogueTest, NeverCutsAPickedProcessNumber) {
