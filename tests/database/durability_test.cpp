@@ -165,6 +165,14 @@ TEST_F(DurabilityTest, AFailedCreationLeavesNoFile) {
   EXPECT_THAT(files(), IsEmpty());
 }
 
+TEST_F(DurabilityTest, KeepsALinkToARepositoryThatIsNotThere) {
+  fs::remove(file);
+  fs::create_symlink(directory / "elsewhere" / "repository.db", file);
+  EXPECT_THROW(Database::createIfMissing(schema, file), std::runtime_error);
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_FALSE(fs::exists(directory / "elsewhere"));
+}
+
 TEST_F(DurabilityTest, RefusesASecondWriterButNotAReader) {
   ASSERT_EQ(db.DML_INIT(0), DB_STATUS_OK);
   addBox(db, "A");

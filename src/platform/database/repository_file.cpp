@@ -106,6 +106,12 @@ void WriterLock::syncDirectory() const { fsync(directory_); }
 
 void RepositoryFile::createIfMissing(const Catalog& catalog, const fs::path& file) {
   if (!isMissing(file)) return;
+  // A link to a repository elsewhere, on a disk that is not there now, must not be replaced by a
+  // new and empty repository: the work would go there, and the link would be lost.
+  if (std::error_code ignored; fs::is_symlink(fs::symlink_status(file, ignored))) {
+    throw Unavailable(file, "is a link to " + fs::read_symlink(file, ignored).string() +
+                                ", which does not exist");
+  }
   const WriterLock lock(file);
   if (!isMissing(file)) return;
 
