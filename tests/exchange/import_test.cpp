@@ -92,10 +92,14 @@ TEST(ImportTest, RefusesWithThePlaceAndTheRuleAndChangesNothing) {
        "composite A: it would be a part of itself"},
       {R"({"composites":[{"name":"PART","parts":["X"]},{"name":"X","parts":["WHOLE"]}]})",
        "composite PART: it would be a part of itself"},
+      // The circle is entered at a composite that was there, but the file's one is named.
+      {R"({"composites":[{"name":"ADDRESS","parts":["STREET"]},{"name":"ZONE","parts":["AREA"]}]})",
+       "composite ZONE: it would be a part of itself"},
   };
 
   Project project;
-  project.import(R"({"composites":[{"name":"WHOLE","parts":["PART"]}],
+  project.import(
+      R"({"composites":[{"name":"WHOLE","parts":["PART"]},{"name":"AREA","parts":["ZONE"]}],
                      "diagrams":[{"name":"OTHER","entities":[{"name":"ELSEWHERE"}]}]})");
   const Json before = project.exported();
   for (const auto& [json, message] : cases)

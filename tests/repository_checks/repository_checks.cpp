@@ -20,8 +20,9 @@ class Inspection {
   std::vector<std::string> run() {
     walk_.forEach("DIREFS", [&] { checkItem(); });
     walk_.forEach("DSNAMES", [&] { checkName(); });
-    if (const auto name = exchange::circularComposite(exchange::readComposites(db_)))
-      faults_.push_back("composite " + name->str() + ": is a part of itself");
+    if (const auto circle = exchange::circleOfComposites(exchange::readComposites(db_));
+        !circle.empty())
+      faults_.push_back("composite " + circle.front().str() + ": is a part of itself");
     walk_.forEach("ENTREFS", [&] { checkEntity(); });
     walk_.forEach("RELREFS", [&] { checkRelationship(); });
     walk_.forEach("DFDSETS", [&] { checkDfdSet(); });

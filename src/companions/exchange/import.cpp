@@ -42,7 +42,7 @@ class Importer {
   ImportSummary import(const Model& model) {
     for (const Item& item : model.items) importItem(item);
     for (const Composite& composite : model.composites) importComposite(composite);
-    if (summary_.composites.added > 0) refuseCircularComposites();
+    if (summary_.composites.added > 0) refuseCircularComposites(model.composites);
     for (const Diagram& diagram : model.diagrams) importDiagram(diagram);
     for (const Relation& relation : model.relations) importRelation(relation);
     summary_.skippedLists = model.hadSkippedLists;
@@ -112,9 +112,16 @@ class Importer {
   }
 
   // A circle may be closed by composites that were there before, so the file alone cannot tell.
-  void refuseCircularComposites() {
-    if (const auto name = circularComposite(readComposites(db_)))
-      file_.inner(Composite::NOUN, *name).refuse("it would be a part of itself");
+  // The refusal names a composite of the circle that the file gives, since that is what to mend.
+  void refuseCircularComposites(const std::vector<Composite>& given) {
+    const std::vector<Name> circle = circleOfComposites(readComposites(db_));
+    if (circle.empty()) return;
+    const auto onCircle = [&](const Composite& composite) {
+      return std::ranges::find(circle, composite.name) != circle.end();
+    };
+    const auto named = std::ranges::find_if(given, onCircle);
+    file_.inner(Composite::NOUN, named == given.end() ? circle.front() : named->name)
+        .refuse("it would be a part of itself");
   }
 
   void importDiagram(const Diagram& diagram) {

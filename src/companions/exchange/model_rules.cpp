@@ -1,5 +1,6 @@
 #include "companions/exchange/model_rules.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -81,7 +82,7 @@ void checkModel(const Model& model, const Place& file) {
 }
 
 // A depth-first walk with a stack of its own, since a chain of composites may be of any length.
-std::optional<Name> circularComposite(const std::vector<Composite>& composites) {
+std::vector<Name> circleOfComposites(const std::vector<Composite>& composites) {
   struct Visit {
     const Composite* composite;
     std::size_t partsDone = 0;
@@ -101,11 +102,16 @@ std::optional<Name> circularComposite(const std::vector<Composite>& composites) 
       }
       const auto part = visits.find(visit.composite->parts[visit.partsDone++]);
       if (part == visits.end()) continue;
-      if (part->second.onPath) return part->second.composite->name;
+      if (part->second.onPath) {
+        std::vector<Name> circle;
+        for (auto on = std::ranges::find(path, &part->second); on != path.end(); ++on)
+          circle.push_back((*on)->composite->name);
+        return circle;
+      }
       path.push_back(&part->second);
     }
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace talmerion::exchange

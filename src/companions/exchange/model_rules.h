@@ -2,7 +2,6 @@
 
 // The rules that concern more than one value.
 
-#include <optional>
 #include <vector>
 
 #include "companions/exchange/model.h"
@@ -13,7 +12,8 @@ namespace talmerion::exchange {
 // and groups.
 void checkModel(const Model& model, const Place& file);
 
-// A composite that is a part of itself, directly or through others, if there is one.
-std::optional<Name> circularComposite(const std::vector<Composite>& composites);
+// The composites of a circle, each a part of the one before and the first a part of the last;
+// empty when no composite is a part of itself, directly or through others.
+std::vector<Name> circleOfComposites(const std::vector<Composite>& composites);
 
 }  // namespace talmerion::exchange
