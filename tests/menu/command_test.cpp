@@ -83,6 +83,15 @@ TEST_F(CommandTest, ImportsIntoANewProjectAndExportsIt) {
   expectRefusal("export >/dev/full", "cannot write");
 }
 
+TEST_F(CommandTest, ARefusedImportLeavesADirectoryThatWasNoProjectAsItWas) {
+  project.write("bad.json", R"({"items": [{"nmaes": []}]})");
+  project.write("late.json", R"({"diagrams": [{"name": "D", "entities": [{"name": "E"}],
+      "relationships": [{"name": "R", "master": "E", "detail": "X"}]}]})");
+  expectRefusal("import bad.json", "bad.json: item number 1: \"names\" is missing");
+  expectRefusal("import late.json", "late.json: diagram D, relationship R: no entity named X");
+  EXPECT_THAT(project.entries(), testing::ElementsAre("bad.json", "late.json"));
+}
+
 TEST_F(CommandTest, RefusesAForeignRepositoryWithTheTerminalRestored) {
   project.write("repository.db", "my notes");
   Terminal terminal("talmerion", project.path());

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
+#include <vector>
 
 #include "base/text.h"
 #include "companions/exchange/exchange.h"
@@ -81,18 +82,42 @@ void openMenu(const HostPath& directory) {
   }).run();
 }
 
+bool isThere(const HostPath& file) {
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(file, ignored));
+}
+
+void importInto(const HostPath& project, const std::string& json, const std::string& file) {
+  HostFileSystem files;
+  NoConsole console;
+  Machine machine(console, files, settingsFor(project));
+  prepare(machine, project);
+  Database database(repositorySchema(), repositoryFile(project));
+  open(database);
+  std::cout << exchange::importModel(database, json, file, CO_GET_DATE(machine)).text();
+}
+
 void importFile(const std::string& file) {
   HostFileSystem files;
   const auto [error, json] = files.read(file);
   if (error != DOS_OK) {
     throw std::runtime_error(file + (files.status(file) ? ": cannot be read" : ": no such file"));
   }
-  NoConsole console;
-  Machine machine(console, files, settingsFor("."));
-  prepare(machine, ".");
-  Database database(repositorySchema(), repositoryFile("."));
-  open(database);
-  std::cout << exchange::importModel(database, json, file, CO_GET_DATE(machine)).text();
+  // A refused file leaves a directory that was no project as it was: what the import made for
+  // the project goes again, once the repository is closed.
+  const HostPath project = ".";
+  std::vector<HostPath> made;
+  for (const HostPath& part :
+       {repositoryFile(project), project / (std::string(PLAIN_TEXT_PROFILE) + ".PTR")}) {
+    if (!isThere(part)) made.push_back(part);
+  }
+  try {
+    importInto(project, json, file);
+  } catch (const exchange::ExchangeError&) {
+    std::error_code ignored;
+    for (const HostPath& part : made) fs::remove(part, ignored);
+    throw;
+  }
 }
 
 void exportProject() {
