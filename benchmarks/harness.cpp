@@ -27,6 +27,28 @@ void printFigure(std::string_view what, double figure, std::string_view unit) {
   std::printf("  %-58s %9.2f %-5s", std::string(what).c_str(), figure, std::string(unit).c_str());
 }
 
+// Each subject runs in a process of its own, so that its figures, its memory above all, are those
+// that it gives when it is measured alone. True when it meets every limit.
+bool measureAlone(const std::string& name) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    bool met = false;
+    try {
+      std::printf("%s\n", name.c_str());
+      Bench bench;
+      subjects()[name](bench);
+      met = bench.metAllLimits();
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s: %s\n", name.c_str(), error.what());
+    }
+    std::fflush(stdout);
+    _exit(met ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+}
+
 // True when every limit is met.
 bool measure(std::vector<std::string> names) {
   std::string known;
@@ -38,10 +60,7 @@ bool measure(std::vector<std::string> names) {
   bool met = true;
   for (const std::string& name : names) {
     if (!subjects().contains(name)) throw std::runtime_error("The subjects are:" + known);
-    std::printf("%s\n", name.c_str());
-    Bench bench;
-    subjects()[name](bench);
-    met = met && bench.metAllLimits();
+    met = measureAlone(name) && met;
   }
   return met;
 }
