@@ -102,9 +102,16 @@ TEST_F(TextsTest, HelpPagesTurnOnlyWhereThereIsAnotherAndLeaveTheScreenAsItWas) 
   EXPECT_EQ(console.bells(), 4);
   EXPECT_EQ(display().cells, before);
 
-  directory.write("HELP.VX", "");
+  // Neither a page file cut short before the pages nor a missing index opens an empty viewer.
+  directory.write("HPFILE.VX",
+                  directory.read("HPFILE.VX").substr(0, MessageLayout::HELP_PAGE_RECORD_SIZE));
+  library.help.HP_OPEN_PAGES();
   awaitEnter({F1});
   EXPECT_EQ(console.bells(), 5);
+  directory.write("HELP.VX", "");
+  awaitEnter({F1});
+  EXPECT_EQ(console.bells(), 6);
+  EXPECT_EQ(display().cells, before);
 }
 
 TEST_F(TextsTest, TheHotKeysChangeThePromptsFormAndTheOptionsAreKept) {

@@ -65,7 +65,7 @@ void Help::HP_OPEN_PAGES() {
 void Help::HP_SHOW_HELP() {
   const auto entry = findHelp(dos_.readFile(state_.systemFile("HELP.VX")).value,
                               state_.promptContext, state_.errorContext);
-  if (!entry || pages_.recordCount() == 0) {
+  if (!entry || !holdsPage(entry->firstPage)) {
     screen_.DS_BELL();
     return;
   }
@@ -93,6 +93,12 @@ void Help::browse(const HELP_INDEX_ENTRY& entry) {
     if (key == Key::Esc || key == Key::End) return;
     offset += key == Key::PgUp ? -1 : 1;
   }
+}
+
+// A page file that has been cut short would leave a viewer with nothing in it, waiting for Esc.
+bool Help::holdsPage(int page) const {
+  const auto [first, last] = pages_.indexEntry(page);
+  return first >= 1 && first <= last && last <= pages_.recordCount();
 }
 
 void Help::HP_SHOW_PAGE(HelpPage page) {

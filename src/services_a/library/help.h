@@ -34,12 +34,13 @@ class Help {
 
   void HP_OPEN_PAGES();
   // Lets the user page through the help for what is on the screen, then puts the screen back.
-  // Without the help files it only rings.
+  // Without the help files, or without the page that it would show first, it only rings.
   void HP_SHOW_HELP();
   void HP_SHOW_PAGE(HelpPage page);
 
  private:
   void browse(const MessageLayout::HELP_INDEX_ENTRY& entry);
+  bool holdsPage(int page) const;
 
   Dos& dos_;
   const RunState& state_;
