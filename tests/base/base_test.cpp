@@ -39,6 +39,8 @@ TEST(ErrorStop, NamesTheStatusOnlyWhenThereIsOne) {
   EXPECT_EQ(ErrorStop("Stop", 5016).lines(), "? Error: Stop\n  Error Code 5016\n");
   EXPECT_EQ(ErrorStop("Stop", 5005, 255).lines(),
             "? Error: Stop\n  Error Code 5005, Status  00FF\n");
+  EXPECT_EQ(ErrorStop("Cannot read \x1b]0;x\x07\xff", 5002).lines(),
+            "? Error: Cannot read ?]0;x??\n  Error Code 5002\n");
 }
 
 }  // namespace
