@@ -106,9 +106,10 @@ void importFile(const std::string& file) {
   // A refused file leaves a directory that was no project as it was: what the import made for
   // the project goes again, once the repository is closed.
   const HostPath project = ".";
+  const std::string repository = repositoryFile(project).string();
   std::vector<HostPath> made;
-  for (const HostPath& part :
-       {repositoryFile(project), project / (std::string(PLAIN_TEXT_PROFILE) + ".PTR")}) {
+  for (const std::string& part : {repository, repository + "-wal", repository + "-shm",
+                                  (project / PLAIN_TEXT_PROFILE).string() + ".PTR"}) {
     if (!isThere(part)) made.push_back(part);
   }
   try {
