@@ -211,6 +211,9 @@ TEST_F(DurabilityTest, RefusesWhatIsNotItsRepositoryAndLeavesItAlone) {
   expectRefusal("not a Talmerion repository");
   fs::resize_file(file, 0);
   expectRefusal("not a Talmerion repository");
+  fs::remove(file);
+  fs::create_symlink(file.filename(), file);
+  expectRefusal("cannot be reached: Too many levels of symbolic links");
 }
 
 }  // namespace

@@ -90,6 +90,11 @@ TEST_F(CommandTest, ARefusedImportLeavesADirectoryThatWasNoProjectAsItWas) {
   expectRefusal("import bad.json", "bad.json: item number 1: \"names\" is missing");
   expectRefusal("import late.json", "late.json: diagram D, relationship R: no entity named X");
   EXPECT_THAT(project.entries(), testing::ElementsAre("bad.json", "late.json"));
+
+  project.write("repository.db", "my notes");
+  expectRefusal("import late.json", "not a Talmerion repository");
+  EXPECT_THAT(project.entries(), testing::ElementsAre("bad.json", "late.json", "repository.db"));
+  EXPECT_EQ(project.read("repository.db"), "my notes");
 }
 
 TEST_F(CommandTest, RefusesAForeignRepositoryWithTheTerminalRestored) {

@@ -103,8 +103,8 @@ void importFile(const std::string& file) {
   if (error != DOS_OK) {
     throw std::runtime_error(file + (files.status(file) ? ": cannot be read" : ": no such file"));
   }
-  // A refused file leaves a directory that was no project as it was: what the import made for
-  // the project goes again, once the repository is closed.
+  // A refused file, or a repository that cannot be opened, leaves a directory that was no project
+  // as it was: what the import made for the project goes again, once the repository is closed.
   const HostPath project = ".";
   const std::string repository = repositoryFile(project).string();
   std::vector<HostPath> made;
@@ -114,7 +114,7 @@ void importFile(const std::string& file) {
   }
   try {
     importInto(project, json, file);
-  } catch (const exchange::ExchangeError&) {
+  } catch (...) {
     std::error_code ignored;
     for (const HostPath& part : made) fs::remove(part, ignored);
     throw;

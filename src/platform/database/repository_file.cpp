@@ -66,6 +66,10 @@ bool lacksRoomForLogIndex(const fs::path& file) {
 
 std::optional<WriterLock> lockIf(bool writable, const fs::path& file) {
   if (isMissing(file)) throw Unavailable(file, "does not exist; run talmerion here to make one");
+  // Such as a link that leads back to itself, which SQLite would only call a logic error.
+  if (std::error_code error; fs::status(file, error).type() == fs::file_type::none) {
+    throw Unavailable(file, "cannot be reached: " + error.message());
+  }
   return writable ? std::optional<WriterLock>(std::in_place, file) : std::nullopt;
 }
 
