@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
-#include <vector>
 
 #include "base/text.h"
 #include "companions/exchange/exchange.h"
@@ -82,19 +81,27 @@ void openMenu(const HostPath& directory) {
   }).run();
 }
 
-bool isThere(const HostPath& file) {
-  std::error_code ignored;
-  return fs::exists(fs::symlink_status(file, ignored));
-}
-
+// A refused file leaves a directory that was no project as it was. The repository goes while it
+// is still open, so that no other program can have begun to use it.
 void importInto(const HostPath& project, const std::string& json, const std::string& file) {
   HostFileSystem files;
   NoConsole console;
   Machine machine(console, files, settingsFor(project));
+  const HostPath repository = repositoryFile(project);
+  const bool isNew = Database::createIfMissing(repositorySchema(), repository);
   prepare(machine, project);
-  Database database(repositorySchema(), repositoryFile(project));
+  Database database(repositorySchema(), repository);
   open(database);
-  std::cout << exchange::importModel(database, json, file, CO_GET_DATE(machine)).text();
+  try {
+    std::cout << exchange::importModel(database, json, file, CO_GET_DATE(machine)).text();
+  } catch (const exchange::ExchangeError&) {
+    std::error_code ignored;
+    if (isNew) {
+      for (const char* suffix : {"", "-wal", "-shm"})
+        fs::remove(repository.string() + suffix, ignored);
+    }
+    throw;
+  }
 }
 
 void importFile(const std::string& file) {
@@ -103,20 +110,14 @@ void importFile(const std::string& file) {
   if (error != DOS_OK) {
     throw std::runtime_error(file + (files.status(file) ? ": cannot be read" : ": no such file"));
   }
-  // A refused file, or a repository that cannot be opened, leaves a directory that was no project
-  // as it was: what the import made for the project goes again, once the repository is closed.
   const HostPath project = ".";
-  const std::string repository = repositoryFile(project).string();
-  std::vector<HostPath> made;
-  for (const std::string& part : {repository, repository + "-wal", repository + "-shm",
-                                  (project / PLAIN_TEXT_PROFILE).string() + ".PTR"}) {
-    if (!isThere(part)) made.push_back(part);
-  }
+  const HostPath profile = (project / PLAIN_TEXT_PROFILE).string() + ".PTR";
+  std::error_code ignored;
+  const bool hadProfile = fs::exists(fs::symlink_status(profile, ignored));
   try {
     importInto(project, json, file);
   } catch (...) {
-    std::error_code ignored;
-    for (const HostPath& part : made) fs::remove(part, ignored);
+    if (!hadProfile) fs::remove(profile, ignored);
     throw;
   }
 }

@@ -35,8 +35,8 @@ void commitOrStop(std::shared_ptr<Session>& session, void (Session::*step)()) {
 
 }  // namespace
 
-void Database::createIfMissing(const SchemaDefinition& schema, const std::filesystem::path& file) {
-  database::RepositoryFile::createIfMissing(database::Catalog(schema), file);
+bool Database::createIfMissing(const SchemaDefinition& schema, const std::filesystem::path& file) {
+  return database::RepositoryFile::createIfMissing(database::Catalog(schema), file);
 }
 
 Database::Database(const SchemaDefinition& schema, std::filesystem::path file, Access access)

@@ -35,9 +35,9 @@ class Database {
   enum class Access { ReadWrite, ReadOnly };
   using Name = std::string_view;
 
-  // Makes an empty repository, whole or not at all, unless the file exists. Throws
-  // std::runtime_error with a line for the user when it cannot.
-  static void createIfMissing(const SchemaDefinition& schema, const std::filesystem::path& file);
+  // Makes an empty repository, whole or not at all, unless the file exists, and says whether it
+  // did. Throws std::runtime_error with a line for the user when it cannot.
+  static bool createIfMissing(const SchemaDefinition& schema, const std::filesystem::path& file);
 
   // Touches no file before DML_INIT. A directory has one writer at a time and any number of
   // readers; a reader sees the last commit before its DML_INIT.

@@ -108,8 +108,8 @@ WriterLock::~WriterLock() { close(directory_); }
 
 void WriterLock::syncDirectory() const { fsync(directory_); }
 
-void RepositoryFile::createIfMissing(const Catalog& catalog, const fs::path& file) {
-  if (!isMissing(file)) return;
+bool RepositoryFile::createIfMissing(const Catalog& catalog, const fs::path& file) {
+  if (!isMissing(file)) return false;
   // A link to a repository elsewhere, on a disk that is not there now, must not be replaced by a
   // new and empty repository: the work would go there, and the link would be lost.
   if (std::error_code ignored; fs::is_symlink(fs::symlink_status(file, ignored))) {
@@ -117,7 +117,7 @@ void RepositoryFile::createIfMissing(const Catalog& catalog, const fs::path& fil
                                 ", which does not exist");
   }
   const WriterLock lock(file);
-  if (!isMissing(file)) return;
+  if (!isMissing(file)) return false;
 
   const std::string name = realPath(file);
   const std::string draft = name + ".new";
@@ -128,6 +128,7 @@ void RepositoryFile::createIfMissing(const Catalog& catalog, const fs::path& fil
   removeDatabase(draft);
   if (!problem.empty()) throw Unavailable(file, "cannot be created: " + problem);
   lock.syncDirectory();
+  return true;
 }
 
 // A reader too opens the file for writing where it may: only then does the last one to close it

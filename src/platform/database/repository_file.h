@@ -38,7 +38,8 @@ class WriterLock {
 // SQLite's write-ahead log lets readers see the last commit however much is pending.
 class RepositoryFile {
  public:
-  static void createIfMissing(const Catalog& catalog, const std::filesystem::path& file);
+  // Returns whether it made the file.
+  static bool createIfMissing(const Catalog& catalog, const std::filesystem::path& file);
 
   // Throws Unavailable, and leaves a file that it refuses as it was.
   RepositoryFile(const Catalog& catalog, const std::filesystem::path& file, bool writable);
