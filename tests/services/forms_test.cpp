@@ -1,4 +1,5 @@
 #include "services/library_fixture.h"
+#include "services/words.h"
 
 namespace talmerion {
 namespace {
@@ -145,6 +146,35 @@ TEST_F(FormsTest, APickListProgramFindsItsRequestByTheTail) {
 
   request.GI_INIT_REQUEST(PICK_MODE::DiagramFiles, "DFD");  // whose program is not installed
   EXPECT_EQ(request.GI_PICK_WITH_KEY(F2), Esc);
+}
+
+TEST_F(FormsTest, TheNameQuestionAndTheHelpPageLeaveNothingBehind) {
+  screen.DS_WRITE_TEXT(0, 0, 7, "form");
+  console.play({showsAt(20, 12, "Name"), " ab  c_", Tab, showsAt(20, 18, " AB  C_"), Enter});
+  const auto asked = forms.FM_ASK_NAME();
+  EXPECT_EQ(asked.value, "AB_C");
+  EXPECT_EQ(row(20), "");
+
+  console.play({Enter, F1, Esc});
+  forms.FM_HELP_PAGE(Msg::DataItemForm);
+  EXPECT_EQ(row(0), "form");
+  EXPECT_EQ(console.bells(), 3);
+}
+
+TEST_F(FormsTest, WhiteSpaceIsFoundAndTrimmed) {
+  EXPECT_EQ(ST_SKIP_SPACE(" \tab", 1), 3);
+  EXPECT_EQ(ST_SKIP_SPACE("ab ", 3), 0);
+  EXPECT_EQ(ST_SKIP_SPACE("ab", 9), 0);
+  EXPECT_EQ(ST_FIND_SPACE("ab\nc", 1), 3);
+  EXPECT_EQ(ST_FIND_SPACE("ab", 1), 3);
+  EXPECT_EQ(ST_FIND_SPACE("ab", 9), 3);
+  const struct {
+    Trim mode;
+    std::string after;
+  } cases[] = {{Trim::Leading, "a b\r\n "}, {Trim::Trailing, " \t a b"}, {Trim::Both, "a b"}};
+  for (const auto& [mode, after] : cases) EXPECT_EQ(ST_TRIM(" \t a b\r\n ", mode), after);
+  EXPECT_EQ(ST_TRIM("   ", Trim::Trailing), "");
+  EXPECT_EQ(ST_BLANKS_TO_UNDERSCORES(" a b"), "_a_b");
 }
 
 }  // namespace
