@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <limits>
 #include <sstream>
+#include <type_traits>
 
 #include "base/text.h"
 #include "messages/msg.h"
@@ -47,6 +48,9 @@ template <class Number>
 Edited<Number> NumericFields::inputNumber(Field field, const BYTE_SET& terminators, Number value,
                                           int cursor) {
   constexpr std::int64_t HIGHEST = std::numeric_limits<Number>::max();
+  // A 16-bit integer stops at -32767; a word and a long take their whole range.
+  constexpr std::int64_t LOWEST =
+      std::is_same_v<Number, std::int16_t> ? -HIGHEST : std::numeric_limits<Number>::min();
   Edited<std::string> typed{.value = std::to_string(value), .cursor = cursor};
   // The field would cut a longer number into another one.
   if (lengthOf(typed.value) > field.length) typed.value.clear();
@@ -54,7 +58,7 @@ Edited<Number> NumericFields::inputNumber(Field field, const BYTE_SET& terminato
     typed = forms_.FM_INPUT_DIGITS(field, terminators, typed.value, typed.cursor);
     if (typed.key == Key::Esc || typed.empty) return {typed.key, value, typed.empty, typed.cursor};
     const std::optional<std::int64_t> number = parseInteger(typed.value);
-    if (number && *number >= -HIGHEST && *number <= HIGHEST) {
+    if (number && *number >= LOWEST && *number <= HIGHEST) {
       return {typed.key, static_cast<Number>(*number), false, typed.cursor};
     }
     forms_.FM_ERROR_MESSAGE(Msg::BadNumber);

@@ -83,6 +83,14 @@ TEST_F(FormsTest, NumbersOutOfRangeStayInTheirField) {
   EXPECT_TRUE(emptied.empty);
   EXPECT_EQ(emptied.value, 5);
 
+  // A value shown can be taken as it stands, at the ends of each range.
+  constexpr Field WIDE{4, 10, 11};
+  console.play({Enter, Enter, Enter, Enter, shows(Msg::BadNumber), Enter, Esc});
+  EXPECT_EQ(services.numbers.FM_INPUT_LONG(WIDE, KEYS, INT32_MIN).value, INT32_MIN);
+  EXPECT_EQ(services.numbers.FM_INPUT_WORD(WIDE, KEYS, UINT16_MAX).value, UINT16_MAX);
+  EXPECT_EQ(services.numbers.FM_INPUT_INTEGER(WIDE, KEYS, -32767).value, -32767);
+  EXPECT_EQ(services.numbers.FM_INPUT_INTEGER(WIDE, KEYS, INT16_MIN).key, Esc);
+
   console.play({"1.2.", Enter, shows(Msg::BadNumber), Enter, Backspace, Enter,
                 shows(Msg::NumberOutOfBounds), Enter, CtrlLeft, "0", Enter});
   EXPECT_FLOAT_EQ(services.numbers.FM_INPUT_REAL(FIELD, KEYS, {}, 0, 1).value.number, 0.2F);
