@@ -58,6 +58,26 @@ TEST_F(SelectionTest, ListsOnlyTheObjectsOfTheChosenDiagram) {
                Down, Enter, showsAt(6, 15, "SETTLES"), Esc, Esc});
 }
 
+// Names are unique only within a diagram: the one chosen, shown, stepped through and stored is on
+// the chosen diagram, and its namesake elsewhere is left alone.
+TEST_F(SelectionTest, ANameOnTwoDiagramsIsTheOneOnTheChosenDiagram) {
+  import(R"({"diagrams": [{"name": "STOCK", "entities": [{"name": "ORDER"}],
+              "relationships": [{"name": "PLACES", "master": "PART", "detail": "ORDER"}]}]})");
+  const Json before = sales();
+  edit("A", "STOCK", "ORDER",
+       {shows(Msg::NextKey), hides("F3"), Clear, "7", F4, showsAt(2, 15, "PART "), F3,
+        showsAt(4, 15, "7 ")});
+  edit("B", "STOCK", "PLACES", {showsAt(2, 15, "PART "), showsAt(3, 15, "ORDER "), "own", F9});
+  EXPECT_EQ(sales(), before);
+  const Json stock = stored()["diagrams"][1];
+  ASSERT_EQ(stock["name"], "STOCK");
+  EXPECT_EQ(stock["entities"][1]["name"], "ORDER");
+  EXPECT_EQ(stock["entities"][1]["length"], 7);
+  EXPECT_EQ(stock["relationships"][1]["name"], "PLACES");
+  EXPECT_EQ(stock["relationships"][1]["role"], "OWN");
+  EXPECT_EQ(remembered("ADENT"), "ORDER");
+}
+
 TEST_F(AttributesTest, StoresEveryFieldOfAnEntityAndDatesItAndItsDiagram) {
   Json expected = entity("CUSTOMER");
   edit("A", "SALES", "CUSTOMER",
