@@ -21,12 +21,19 @@ int DESCRIPTION_BUFFER::linesInUse() const {
 
 int DESCRIPTION_BUFFER::endOfLine() const { return std::min(lengthOf(lineText(line_)) + 1, WIDTH); }
 
+// A character that leaves no room for the line's last word is refused, so that it never pushes
+// out a character that the user wrote before.
 bool DESCRIPTION_BUFFER::type(char character) {
+  const std::string before = current();
   current().insert(column_++ - 1, 1, character);
+  if (!wrap()) {
+    current() = before;
+    --column_;
+    return false;
+  }
   changed_ = true;
-  const bool fits = wrap();
   followCursor();
-  return fits;
+  return true;
 }
 
 bool DESCRIPTION_BUFFER::edit(KEY_CODE key) {
@@ -97,11 +104,7 @@ bool DESCRIPTION_BUFFER::wrap() {
 
   const int wordStart = static_cast<int>(text.rfind(' ', WIDTH - 1) + 1);
   const std::string kept(trimmedRight(cutTo(text, wordStart)));
-  if (kept.empty() || !hasFreeLine()) {
-    text.pop_back();
-    column_ = WIDTH;
-    return false;
-  }
+  if (kept.empty() || !hasFreeLine()) return false;
 
   const std::string word = text.substr(wordStart);
   const std::string joined = word + " " + lineText(line_ + 1);

@@ -17,7 +17,8 @@ class DESCRIPTION_BUFFER {
   // `height` lines are shown at a time.
   explicit DESCRIPTION_BUFFER(std::vector<std::string> lines = {}, int height = 1);
 
-  // Inserts a character; a line that it fills gives its last word to the next line.
+  // Inserts a character; a line that it fills gives its last word to the next line. False, and
+  // nothing changed, when the word has nowhere to go: the line is one word, or line 50 is in use.
   bool type(char character);
   // Carries out a key that moves, deletes, splits or re-flows.
   bool edit(KEY_CODE key);
@@ -39,6 +40,7 @@ class DESCRIPTION_BUFFER {
   bool moveTo(int line, int column);
   bool page(int lines);
   bool change(KEY_CODE key);
+  // Moves the last word of a filled line on; false, having changed nothing, when it cannot.
   bool wrap();
   bool split();
   bool reflow();

@@ -47,6 +47,8 @@ class DescriptionTest : public ServicesTest {
 TEST_F(DescriptionTest, EveryKindOfChangeIsStored) {
   const std::string x60 = repeated('x', 60);
   const std::string full = x60 + " abcd";
+  Lines fiftyFull(50, "z");
+  fiftyFull.front() = full;
   const struct {
     Lines before;
     Script keys;
@@ -64,7 +66,8 @@ TEST_F(DescriptionTest, EveryKindOfChangeIsStored) {
       {{}, {x60 + " word on"}, {x60, "word on "}},
       {{full, "next"}, {"y"}, {"y" + x60, "abcd next"}},
       {{full, full}, {"y"}, {"y" + x60, "abcd", full}},
-      {{repeated('x', 65)}, {"y"}, {"y" + repeated('x', 64)}},
+      {{repeated('x', 65)}, {"y"}, {repeated('x', 65)}},
+      {fiftyFull, {"y"}, fiftyFull},
       {{"a", full}, {"b", Down, End, Up}, {"ba", full}},
   };
   for (const auto& [before, keys, after] : cases) EXPECT_EQ(edited(before, keys), after);
