@@ -11,11 +11,7 @@ namespace talmerion {
 std::string ErrorStop::lines() const {
   constexpr int NUMBER_WIDTH = 5;
   // The text may quote a file's bytes, which must not reach the terminal as its own commands.
-  std::string stopText = what();
-  for (char& character : stopText) {
-    if (!isPrintable(character)) character = '?';
-  }
-  std::string text = "? Error: " + stopText + "\n";
+  std::string text = "? Error: " + shownSafely(what()) + "\n";
   text += "  Error Code" + rightAligned(number_, NUMBER_WIDTH);
   if (status_ != 0) {
     std::array<char, sizeof "FFFF"> hexadecimal{};

@@ -38,6 +38,14 @@ std::string rightAligned(std::int64_t number, int width, char fill) {
   return rightAligned(std::to_string(number), width, fill);
 }
 
+std::string shownSafely(std::string_view text) {
+  std::string shown(text);
+  for (char& character : shown) {
+    if (!isPrintable(character)) character = '?';
+  }
+  return shown;
+}
+
 std::string_view cutTo(std::string_view text, int count) {
   return text.substr(0, std::max(count, 0));
 }
