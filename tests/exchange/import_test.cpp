@@ -35,6 +35,7 @@ TEST(ImportTest, RefusesWithThePlaceAndTheRuleAndChangesNothing) {
       {"{\n\"items\": [\n}\n", "line 3: not valid JSON"},
       {"{} {}", "line 1: not valid JSON"},
       {std::string("{}\0{}", 5), "line 1: not valid JSON: a zero byte"},
+      {std::string("{}\n\0", 4), "line 2: not valid JSON: a zero byte"},
       {repeated('[', 1000000), "line 1: lists and objects are nested too deeply"},
       {"{\"items\": [],\n\"items\": []}", R"(line 2: the key "items" is given twice)"},
       {inItem(R"("length":1e999)"), "line 1: not valid JSON: a number is too large"},
@@ -60,6 +61,9 @@ TEST(ImportTest, RefusesWithThePlaceAndTheRuleAndChangesNothing) {
       {inItem(R"("length":1.5)"), R"(item A: "length" must be a whole number)"},
       {inItem(R"("text1":"caf\u00e9")"), R"(item A: "text1" takes only printable ASCII)"},
       {inItem(R"("sign":"YN")"), R"(item A: "sign" must be "", "Y" or "N")"},
+      {inItem(R"("sign":" ")"), R"(item A: "sign" must be "", "Y" or "N")"},
+      {inItem(R"("justification":" ")"), R"(item A: "justification" must be "", "L", "C")"},
+      {R"({"relations":[{"name":"R","set":""}]})", R"(relation R: "set" must be "R" or "O")"},
       {inItem(R"("description":[)" + textOfLength(66) + "]"),
        R"(item A: "description" takes at most 65 characters)"},
       {inItem(R"("description":)" + Json(std::vector<std::string>(51)).dump()),
@@ -150,7 +154,11 @@ TEST(ImportTest, OnlyAddsToAProject) {
             "kept 1 item, 1 composite, 1 diagram, 1 entity, 1 relation.\n"
             "Skipped dfd_sets and schemas: only their own programs create them.\n");
 
-  const Json after = project.exported();
+  Json after = project.exported();
+  // The item A gained its other name.
+  EXPECT_EQ(after["items"][0]["names"], Json({"A", "NEW_NAME"}));
+  EXPECT_EQ(after["items"][0]["amended"], "01/02/2027");
+  after["items"][0]["amended"] = before["items"][0]["amended"];
   for (const Json& change : Json::diff(before, after)) EXPECT_EQ(change["op"], "add") << change;
   const Json& undefined = after["items"].back();
   EXPECT_EQ(undefined["names"][0], "B");
@@ -158,6 +166,24 @@ TEST(ImportTest, OnlyAddsToAProject) {
   EXPECT_EQ(undefined["format"], "UNDEFINED");
   EXPECT_EQ(undefined["amended"], "01/02/2027");
   EXPECT_EQ(after["diagrams"][0]["entities"][1]["ref"], 2);
+}
+
+TEST(ImportTest, GivesAnItemThatIsThereTheFilesOtherNames) {
+  Project project;
+  project.import(R"({"items":[{"names":["X"],"length":4},{"names":["Y"]}]})");
+  EXPECT_EQ(project.import(R"({"items":[{"names":["X_ALIAS","X"],"length":9}],
+      "diagrams":[{"name":"D","entities":[{"name":"E","items":[{"name":"X_ALIAS"}]}]}]})"),
+            "Added 1 diagram, 1 entity; kept 1 item.\n");
+  const Json items = project.exported()["items"];
+  ASSERT_EQ(items.size(), 2);
+  EXPECT_EQ(items[0]["names"], Json({"X", "X_ALIAS"}));
+  EXPECT_EQ(items[0]["length"], 4);
+
+  const Json before = project.exported();
+  EXPECT_EQ(project.refusalOf(R"({"items":[{"names":["Z","X","Y"]}]})"),
+            "m.json: item Z: Y is a name of another item than X");
+  project.db.commit();
+  EXPECT_EQ(project.exported(), before);
 }
 
 TEST(ImportTest, ChainsALongFieldListAsTheProgramsReadIt) {

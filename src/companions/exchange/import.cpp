@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "base/error_stop.h"
@@ -75,9 +76,40 @@ class Importer {
     }
   }
 
+  // An item is there when one of its names is. The names that it lacks then join it, so that the
+  // file's objects that use them reach the same item.
   void importItem(const Item& item) {
-    const auto isThere = [&](const Name& name) { return find("DSNAMES", name); };
-    if (countIn(summary_.items, std::ranges::any_of(item.names, isThere))) addItem(item);
+    std::optional<Name> knownName;
+    Reference there;
+    std::vector<Name> missing;
+    for (const Name& name : item.names) {
+      if (!find("DSNAMES", name)) {
+        missing.push_back(name);
+        continue;
+      }
+      done(db_.DML_FIND_OWNER("DSLINKS"));
+      const Reference owner = valueOf(db_.DML_GET_ITEM("DIREF"));
+      if (knownName && owner != there)
+        file_.inner(Item::NOUN, item.names.front())
+            .refuse(name.str() + " is a name of another item than " + knownName->str());
+      knownName = name;
+      there = owner;
+    }
+    if (countIn(summary_.items, knownName.has_value()))
+      addItem(item);
+    else if (!missing.empty())
+      addNames(there, missing);
+  }
+
+  // A change of its names dates the item.
+  void addNames(const Reference& item, const std::vector<Name>& names) {
+    done(db_.DML_FIND_BY_KEY("DIREFS", item.view()));
+    done(db_.DML_PUT_ITEM("DIAMEND", today_.view()));
+    ownByMember("DSLINKS,DIREFS");
+    for (const Name& name : names) {
+      done(db_.DML_CREATE_RECORD("DSYNONYM", DSYNONYM{name}));
+      done(db_.DML_CONNECT("DSLINKS"));
+    }
   }
 
   // Leaves the item's last name as the run unit.

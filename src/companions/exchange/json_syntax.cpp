@@ -49,11 +49,14 @@ class SyntaxCheck final : public nlohmann::json::json_sax_t {
  public:
   SyntaxCheck(std::string_view json, const Place& file) : json_(json), file_(file) {}
 
+  // The parser takes a zero byte for the end of the text, so it reads only the text before one.
   void run() {
-    const char* end = json_.data() + json_.size();
+    const std::size_t zero = json_.find('\0');
+    const char* end = json_.data() + std::min(zero, json_.size());
     nlohmann::json::sax_parse(TrackedPosition{&next_}, TrackedPosition{&end}, this);
-    // The parser takes a zero byte for the end of the text.
-    if (next_ != end) refuse("not valid JSON: a zero byte");
+    if (zero == json_.npos) return;
+    next_ = json_.data() + zero + 1;
+    refuse("not valid JSON: a zero byte");
   }
 
   bool null() override { return true; }

@@ -77,14 +77,15 @@ class KeyReader {
     if (!isAverageVolume(value)) refuse(key, "takes only digits and \".\", not " + excerpt(value));
   }
 
-  // One of the letters. A blank among them stands for "", and then the key may be left out.
+  // One of the letters. A blank among them is written "", and then the key may be left out.
   void choice(std::string_view key, char& value, std::string_view letters) {
     const Json* given = letters.starts_with(' ') ? find(key) : &required(key);
     if (given == nullptr) return;
-    const std::string letter = leftAligned(upperCase(stringIn(*given, key)), 1);
-    if (letter.size() != 1 || letters.find(letter) == letters.npos)
+    const std::string letter = upperCase(stringIn(*given, key));
+    const char chosen = letter.empty() ? ' ' : letter.front();
+    if (letter.size() > 1 || letter == " " || letters.find(chosen) == letters.npos)
       refuse(key, "must be " + alternatives(letters));
-    value = letter.front();
+    value = chosen;
   }
 
   void flag(std::string_view key, char& value) {
