@@ -94,11 +94,6 @@ bool ActionScreen::pickInto(int field) {
   const bool inSet = contentOf(field) != Holds::Name;
   std::optional<std::string> name = picker_.DC_PICK_NAME(type, inSet ? text(field - 1) : "");
   if (!name) return false;
-  // Cut to fit, a long process number would be that of another picture.
-  if (lengthOf(*name) > LONGEST_PROCESS_NUMBER) {
-    forms.FM_ERROR_MESSAGE(Msg::PickedNameTooLong);
-    return false;
-  }
   setText(field, std::move(*name));
   return true;
 }

@@ -7,11 +7,9 @@
 
 namespace talmerion::diagcopy {
 
-inline constexpr int LONGEST_PROCESS_NUMBER = 17;
 inline constexpr int BAD_PROCESS_NUMBER = -1;
 
-// 0 for a DFD_PROCESS_NUMBER: up to seven levels from 0 to 35 with points between them, in up to 17
-// characters. BAD_PROCESS_NUMBER for any other text.
+// 0 for a DFD_PROCESS_NUMBER (isProcessNumber), BAD_PROCESS_NUMBER for any other text.
 int FD_CHECK_NUMBER(std::string_view number);
 
 inline bool FD_IS_TOP(std::string_view number) { return number == TOP_PROCESS; }

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "platform/dos/dos.h"
+#include "platform/dos/file_name.h"
 #include "services/forms.h"
 
 namespace talmerion {
@@ -14,9 +15,8 @@ constexpr int LONGEST_SPEC = 80;
 constexpr std::size_t LONGEST_NAME = 8;
 constexpr std::size_t LONGEST_EXTENSION = 3;
 
-constexpr BYTE_SET NAME_CHARACTERS = LETTERS | DIGITS | BYTE_SET::of("!#$%&'()-@^_~");
-constexpr BYTE_SET DIRECTORY_CHARACTERS = NAME_CHARACTERS | BYTE_SET::of(".\\");
-constexpr BYTE_SET PATTERN_CHARACTERS = NAME_CHARACTERS | BYTE_SET::of("*?");
+constexpr BYTE_SET DIRECTORY_CHARACTERS = DOS_NAME_CHARACTERS | BYTE_SET::of(".\\");
+constexpr BYTE_SET PATTERN_CHARACTERS = DOS_NAME_CHARACTERS | BYTE_SET::of("*?");
 
 // Splits what follows the drive into the directory and the file.
 std::pair<std::string_view, std::string_view> splitPath(std::string_view path) {

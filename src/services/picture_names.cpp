@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/byte_set.h"
+#include "base/text.h"
 #include "services/file_spec.h"
 
 namespace talmerion {
@@ -10,8 +12,25 @@ namespace {
 
 constexpr std::string_view LEVEL_DIGITS = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 static_assert(LEVEL_DIGITS.size() == HIGHEST_LEVEL_VALUE + 1);
+constexpr int MOST_LEVELS = 7;  // with the mark before them they fill a file name
+
+bool isLevel(std::string_view text) {
+  const auto value = parseInteger(text);
+  return DIGITS.containsAll(text) && value && *value <= HIGHEST_LEVEL_VALUE;
+}
 
 }  // namespace
+
+bool isProcessNumber(std::string_view number) {
+  if (lengthOf(number) > LONGEST_PROCESS_NUMBER) return false;
+  for (int level = 1; level <= MOST_LEVELS; ++level) {
+    const std::size_t point = number.find('.');
+    if (!isLevel(number.substr(0, point))) break;
+    if (point == std::string_view::npos) return true;
+    number.remove_prefix(point + 1);
+  }
+  return false;
+}
 
 std::vector<int> UT_PROCESS_LEVELS(std::string_view processNumber) {
   std::vector<int> levels;

@@ -13,6 +13,11 @@ inline constexpr std::string_view TOP_PROCESS = "0";
 inline constexpr std::string_view PICTURE_EXTENSION = "DFD";
 inline constexpr char EXPANSION_MARK = '-';
 inline constexpr int HIGHEST_LEVEL_VALUE = 35;
+inline constexpr int LONGEST_PROCESS_NUMBER = 17;
+
+// True for a number that a user may give: up to seven levels from 0 to 35 with points between them,
+// in up to LONGEST_PROCESS_NUMBER characters.
+bool isProcessNumber(std::string_view number);
 
 // The values of the parts between the dots; none for "0". A part that is no number counts as 0.
 std::vector<int> UT_PROCESS_LEVELS(std::string_view processNumber);

@@ -37,6 +37,7 @@ TEST_F(DfdTest, CopiesASetUnderNewHeaderLinesAndLosesNoOtherLine) {
              {"PLAN/-2.DFD", "*\r\n"},
              {"PLAN/-A0.DFD", ""},
              {"PLAN/notes.dfd", "any first line\r\n"},
+             {"PLAN/{A}.DFD", ""},
              {"PLAN/READ.ME", "no picture"}});
   copying("DFD", {"plan", Enter, Enter, "a:work", F9, showsAt(4, 21, "PLAN"), hides("WORK"),
                   cursorAt(4, 25)});
@@ -44,7 +45,8 @@ TEST_F(DfdTest, CopiesASetUnderNewHeaderLinesAndLosesNoOtherLine) {
                                     {"WORK/-1.DFD", "VW picture <1>\r\nI no header\r\n*\r\n"},
                                     {"WORK/-2.DFD", "VW picture <2>\r\n*\r\n"},
                                     {"WORK/-A0.DFD", "VW picture <10.0>\r\n"},
-                                    {"WORK/NOTES.DFD", "VW picture <>\r\n"}}));
+                                    {"WORK/NOTES.DFD", "VW picture <>\r\n"},
+                                    {"WORK/{A}.DFD", "VW picture <>\r\n"}}));
 }
 
 TEST_F(DfdTest, ReplacesAllPicturesOfASetAndNothingElseOnceTheUserAgrees) {
@@ -54,6 +56,15 @@ TEST_F(DfdTest, ReplacesAllPicturesOfASetAndNothingElseOnceTheUserAgrees) {
                   check([&](auto&) { EXPECT_EQ(onDisk(), PLAN + OLD_WORK + NOT_PICTURES); }), F9,
                   "Y", Enter});
   EXPECT_EQ(onDisk(), PLAN + NEW_WORK + NOT_PICTURES);
+}
+
+TEST_F(DfdTest, CopiesPicturesWhoseNamesHoldAnyCharacterThatDosAllows) {
+  const Files odd{{"PLAN/{X}.DFD", "I braces\r\n"}, {"PLAN/A`B.DFD", "I grave\r\n"}};
+  startWith(PLAN + odd + Files{{"WORK/WORK.DFD", "old top"}, {"WORK/{X}.DFD", "old braces"}});
+  copying("DFD", {"PLAN", Enter, Enter, "WORK", F9, "Y", Enter});
+  EXPECT_EQ(onDisk(), (PLAN + odd + NEW_WORK +
+                       Files{{"WORK/{X}.DFD", "VW picture <>\r\nI braces\r\n"},
+                             {"WORK/A`B.DFD", "VW picture <>\r\nI grave\r\n"}}));
 }
 
 TEST_F(DfdTest, ACopiedSetLoadsJustAsItsSourceDoes) {

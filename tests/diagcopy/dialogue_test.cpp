@@ -68,14 +68,16 @@ TEST_F(DialogueTest, PicksSetsAndTheirDiagramsOnAnyDrive) {
                   "Q:NEW", Enter, shows(Msg::SetNameUnusable), Enter});
 }
 
-TEST_F(DialogueTest, NeverCutsAPickedProcessNumber) {
+// A number of more than 17 characters cannot be given, so it is not offered.
+TEST_F(DialogueTest, OffersOnlyPicturesWhoseNumberCanBeGiven) {
   const Files kept{{"DEEP/DEEP.DFD", ""}, {"DEEP/-AAAAA1.DFD", ""}, {"DEEP/-AAAAAAA.DFD", ""}};
   startWith(kept + Files{{"DEEP/-AAAAAA.DFD", ""}});
-  deleting("DFD", inTurn({
-                      {"DEEP", Enter, F2, End, Enter, shows(Msg::PickedNameTooLong), Enter},
-                      {F2, End, Up, Enter, "N", Enter},
-                      {Enter, shows("Delete 10.10.10.10.10.10,"), "Y", Enter, showsAt(4, 70, "  ")},
-                  }));
+  deleting("DFD",
+           inTurn({
+               {"DEEP", Enter, F2, End, shows("10.10.10.10.10.10"), hides("10.10.10.10.10.10.")},
+               {Enter, shows("Delete 10.10.10.10.10.10,"), "Y", Enter},
+               {showsAt(4, 70, "  ")},
+           }));
   EXPECT_EQ(onDisk(), kept);
 }
 

@@ -26,7 +26,8 @@ TEST(FileSpec, IsTakenApartAndPutTogether) {
   const std::pair<const char*, const char*> valid[] = {{" a:/data/set1.ids", "A|\\DATA|SET1|IDS"},
                                                        {"D:FILE.", "D||FILE|"},
                                                        {"S:\\DFD.VWF", "S|\\|DFD|VWF"},
-                                                       {"..\\X\\*.DFD", " |..\\X|*|DFD"}};
+                                                       {"..\\X\\*.DFD", " |..\\X|*|DFD"},
+                                                       {"{X}.`~", " ||{X}|`~"}};
   for (const auto& [text, expected] : valid) {
     const auto [result, parts] = FS_PARSE(text);
     EXPECT_EQ(result, SpecResult::Valid) << text;

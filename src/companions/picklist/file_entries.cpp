@@ -30,13 +30,14 @@ std::vector<Entry> sets(Dos& dos, const std::string& type) {
 }
 
 // The pictures of a DFD set go by their process numbers; the order of their names is theirs too.
+// A picture whose number is too long to be given is left out, as it cannot be chosen.
 std::vector<Entry> pictures(const std::vector<FoundFile>& files, std::string_view set) {
   std::vector<Entry> found;
   for (const FoundFile& file : files) {
     const std::string number = processNumberOf(set, withoutExtension(file.name));
     if (number == TOP_PROCESS) {
       found.insert(found.begin(), {number, {" " + number + "  (top picture)"}});
-    } else if (!number.empty()) {
+    } else if (isProcessNumber(number)) {
       found.push_back(entryFor(number));
     }
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/byte_set.h"
 #include "base/text.h"
 
 namespace talmerion {
@@ -10,7 +9,6 @@ namespace {
 
 constexpr int BASE_LENGTH = 8;
 constexpr int EXTENSION_LENGTH = 3;
-constexpr BYTE_SET NAME_CHARACTERS = LETTERS | DIGITS | BYTE_SET::of("!#$%&'()-@^_`{}~");
 
 struct NameParts {
   std::string_view base;
@@ -38,7 +36,7 @@ bool partMatches(std::string_view part, std::string_view pattern, int length) {
 std::optional<std::string> dosNameOf(std::string_view name) {
   const auto [base, extension] = partsOf(name);
   if (base.empty() || lengthOf(base) > BASE_LENGTH || lengthOf(extension) > EXTENSION_LENGTH ||
-      !NAME_CHARACTERS.containsAll(base) || !NAME_CHARACTERS.containsAll(extension)) {
+      !DOS_NAME_CHARACTERS.containsAll(base) || !DOS_NAME_CHARACTERS.containsAll(extension)) {
     return std::nullopt;
   }
   return upperCase(extension.empty() ? base : name);
