@@ -67,8 +67,7 @@ void ITEM_RUN(Session& session) {
   const Walk names{OBJECT_KIND::DataItemName};
   if (!found(run.lists.finder.AC_STEP_OBJECT(names, Move::First))) {
     run.show(ScreenMsg::WorkDone);
-    run.library.ask(Prompt::NothingToReport);
-    return;
+    return run.library.tell(Prompt::NothingToReport);
   }
   run.frame.run([&] {
     ITEM_PAGE_HEADER(run.frame);
@@ -100,7 +99,7 @@ void DIAG_RUN(Session& session) {
   ReportRun run(session, ScreenMsg::DiagramNameListTitle, DIAGRAM_STYLE);
   run.library.switchOffHotKeysAndLegend();
   const DbStatus first = run.db.DML_FIND_FIRST("LDSDIAGS");
-  if (!found(first)) return run.library.errors.ER_SHOW_ERROR(Error::NoDiagrams);
+  if (!found(first)) return run.library.tell(Error::NoDiagrams);
   run.frame.run([&] {
     DIAG_PAGE_HEADER(run.frame);
     run.forEachMember("LDSDIAGS", first, [&] {

@@ -55,5 +55,19 @@ TEST_F(ReportTest, NameListsRunWithoutATerminal) {
   EXPECT_THAT(printouts(), ElementsAre(HasSubstr("WEIGHT"), HasSubstr("SALES")));
 }
 
+// They need no key, so what would wait for one goes to standard error, and the run ends well.
+TEST_F(ReportTest, NameListsOfAnEmptyProjectSaySoWithoutATerminal) {
+  for (const auto& [command, says] :
+       {std::pair{"itemprint", "There is nothing to report: the repository holds no such objects"},
+        std::pair{"diagprint", "72 There are no LDS diagrams. Import one.\n"}}) {
+    const std::string line = "cd '" + directory.path().string() + "' && '" TALMERION_BIN_DIR "/" +
+                             command + "' S: TX </dev/null >output 2>&1";
+    EXPECT_EQ(std::system(line.c_str()), 0) << command;
+    EXPECT_THAT(directory.read("output"), HasSubstr(says));
+    EXPECT_THAT(directory.read("output"), testing::Not(HasSubstr("\033")));
+  }
+  EXPECT_THAT(printouts(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace talmerion::reports

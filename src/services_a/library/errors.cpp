@@ -45,6 +45,13 @@ void Errors::ER_CLEAR_STATUS() {
   screen_.DS_CLEAR_WINDOW(ERROR_AREA, screen_.DS_GET_ATTRIBUTE(Slot::Report));
 }
 
+std::string Errors::textToRead(Error error) const {
+  const std::string whole = textOf(error);
+  std::string_view text = trimmedRight(whole);
+  if (text.ends_with(ENTER_SYMBOL)) text.remove_suffix(ENTER_SYMBOL.size());
+  return std::string(trimmedRight(text));
+}
+
 std::string Errors::textOf(Error error) const {
   if (error == NO_ERROR) {
     return leftAligned("00 That cannot be chosen here. " + std::string(ENTER_SYMBOL),

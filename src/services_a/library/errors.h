@@ -39,6 +39,8 @@ class Errors {
   // fatal one ends the transaction with its text. NO_ERROR shows a general text.
   void ER_SHOW_ERROR(Error error, ErrorKind kind = ErrorKind::Ordinary);
   void ER_CLEAR_STATUS();
+  // The text alone, without the Enter key that dismisses it.
+  std::string textToRead(Error error) const;
 
  private:
   std::string textOf(Error error) const;

@@ -1,5 +1,6 @@
 #include "services_a/library/library.h"
 
+#include "base/text.h"
 #include "platform/dos/machine.h"
 #include "services/system_parameters.h"
 
@@ -90,6 +91,29 @@ void Library::LP_OPEN_PRINTER() {
 KEY_CODE Library::ask(Prompt prompt, const BYTE_SET& answers) {
   messages.MS_SHOW_MESSAGE(prompt);
   return keys.KB_GET_KEY_WITH_HELP(answers);
+}
+
+void Library::tell(Prompt prompt) {
+  if (machine.bios().hasTerminal()) {
+    ask(prompt);
+    return;
+  }
+  // A prompt says what it has to say on its first row; the keys that answer it follow.
+  screen.DS_CLEAR_SCREEN(WHITE);
+  messages.MS_SHOW_MESSAGE(prompt);
+  for (const CellRow& row : screen.readCells()) {
+    std::string text;
+    for (const Cell& cell : row) text += cell.character;
+    if (!trimmed(text).empty()) {
+      machine.bios().writeConsole(std::string(trimmed(text)) + "\n");
+      return;
+    }
+  }
+}
+
+void Library::tell(Error error) {
+  if (machine.bios().hasTerminal()) return errors.ER_SHOW_ERROR(error);
+  machine.bios().writeConsole(errors.textToRead(error) + "\n");
 }
 
 void Library::write(int row, int column, int slot, std::string_view text) {

@@ -60,6 +60,10 @@ class Library {
 
   // Shows the prompt and waits for one of the answers.
   KEY_CODE ask(Prompt prompt, const BYTE_SET& answers = {Key::Enter, Key::Esc});
+  // For a message that asks only to be read: it waits for Enter or Esc. Without a terminal, as when
+  // a script runs the program, what it says goes to standard error instead, and nothing waits.
+  void tell(Prompt prompt);
+  void tell(Error error);
   // Writes a text in the colours of a slot.
   void write(int row, int column, int slot, std::string_view text);
   Attribute attribute(int slot) const { return screen.DS_GET_ATTRIBUTE(slot); }
