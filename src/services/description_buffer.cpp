@@ -36,10 +36,14 @@ bool DESCRIPTION_BUFFER::type(char character) {
   return true;
 }
 
+// A full line that the key brings the cursor to, or leaves it on, gives its last word to the
+// next line as a typed character would. When the word has nowhere to go the line stays whole:
+// the key did what it was for, and the bell would say that it had not.
 bool DESCRIPTION_BUFFER::edit(KEY_CODE key) {
   constexpr BYTE_SET CHANGING_KEYS{Key::Backspace, Key::Del, Key::Enter, Key::CtrlL, Key::CtrlF};
   const bool done = CHANGING_KEYS.contains(key) ? change(key) : move(key);
   if (done && CHANGING_KEYS.contains(key)) changed_ = true;
+  wrap();
   followCursor();
   return done;
 }
@@ -99,7 +103,10 @@ bool DESCRIPTION_BUFFER::change(KEY_CODE key) {
 
 bool DESCRIPTION_BUFFER::wrap() {
   std::string& text = current();
-  if (lengthOf(text) == WIDTH && text.back() == ' ' && column_ <= WIDTH) text.pop_back();
+  if (lengthOf(text) == WIDTH && text.back() == ' ' && column_ <= WIDTH) {
+    text.pop_back();
+    changed_ = true;
+  }
   if (lengthOf(text) < WIDTH) return true;
 
   const int wordStart = static_cast<int>(text.rfind(' ', WIDTH - 1) + 1);
@@ -118,6 +125,7 @@ bool DESCRIPTION_BUFFER::wrap() {
   } else {
     moveTo(line_, column_);
   }
+  changed_ = true;
   return true;
 }
 

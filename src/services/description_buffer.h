@@ -20,7 +20,8 @@ class DESCRIPTION_BUFFER {
   // Inserts a character; a line that it fills gives its last word to the next line. False, and
   // nothing changed, when the word has nowhere to go: the line is one word, or line 50 is in use.
   bool type(char character);
-  // Carries out a key that moves, deletes, splits or re-flows.
+  // Carries out a key that moves, deletes, splits or re-flows. A full line that the cursor is
+  // then on gives its last word to the next line where it can; where it cannot, it stays as it is.
   bool edit(KEY_CODE key);
 
   const std::string& lineText(int number) const { return lines_[number - 1]; }

@@ -59,7 +59,7 @@ TEST_F(DescriptionTest, EveryKindOfChangeIsStored) {
       {{"abcd"}, {Right, Right, Enter}, {"ab", "cd"}},
       {{"a", "b", "c"}, {CtrlL, CtrlL, CtrlL}, {}},
       {{"a  b", "c", "", "d"}, {CtrlF}, {"a b c", "", "d"}},
-      {{x60, "abcd  efg"}, {CtrlF}, {full, "efg"}},
+      {{repeated('y', 64), x60, "abcd  efg"}, {CtrlF}, {repeated('y', 64), full, "efg"}},
       {{"abc", "def"},
        {CtrlPgDn, Home, "1", CtrlPgUp, End, Left, "2", CtrlLeft, "3"},
        {"3ab2c", "1def"}},
@@ -68,9 +68,32 @@ TEST_F(DescriptionTest, EveryKindOfChangeIsStored) {
       {{full, full}, {"y"}, {"y" + x60, "abcd", full}},
       {{repeated('x', 65)}, {"y"}, {repeated('x', 65)}},
       {fiftyFull, {"y"}, fiftyFull},
-      {{"a", full}, {"b", Down, End, Up}, {"ba", full}},
   };
   for (const auto& [before, keys, after] : cases) EXPECT_EQ(edited(before, keys), after);
+}
+
+// Whatever key brings the cursor to a full line wraps it; where the last word has nowhere to go,
+// nothing is dropped and no bell says that the key failed.
+TEST_F(DescriptionTest, AFullLineThatTheCursorReachesIsWrapped) {
+  const std::string x60 = repeated('x', 60);
+  const std::string full = x60 + " abcd";
+  const std::string oneWord = repeated('w', 65);
+  Lines fiftyWithAFullLast(50, "z");
+  fiftyWithAFullLast.back() = full;
+  const struct {
+    Lines before;
+    Script keys;
+    Lines after;
+  } cases[] = {
+      {{"a", full}, {"b", Down, End, Up}, {"ba", x60, "abcd "}},
+      {{"a", full, "next"}, {CtrlPgDn, Up}, {"a", x60, "abcd next"}},
+      {{"a", "b", full}, {Down, CtrlL}, {"a", x60, "abcd "}},
+      {{x60, "abcd  efg"}, {CtrlF}, {x60, "abcd efg"}},
+      {{"a", oneWord}, {"b", Down, End, Up}, {"ba", oneWord}},
+      {fiftyWithAFullLast, {CtrlPgDn, Left}, fiftyWithAFullLast},
+  };
+  for (const auto& [before, keys, after] : cases) EXPECT_EQ(edited(before, keys), after);
+  EXPECT_EQ(console.bells(), 0);
 }
 
 TEST_F(DescriptionTest, HoldsFiftyLinesAndScrollsThroughThem) {
