@@ -19,7 +19,8 @@ Reference referenceOf(int number);
 // The number in a reference; 0 when it holds none.
 int referenceNumber(std::string_view reference);
 
-// The reference that follows, or nothing after the highest. An empty one is followed by the first.
+// The reference that follows, or nothing after five nines. A shorter text counts as
+// right-justified, so an empty one is followed by the first.
 std::optional<Reference> referenceAfter(std::string_view reference);
 
 }  // namespace talmerion

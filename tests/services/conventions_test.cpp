@@ -64,7 +64,14 @@ TEST_F(ConventionsTest, DatesFollowTheCountry) {
 TEST_F(ConventionsTest, OnlyAnEmptySetStartsTheReferencesAgain) {
   EXPECT_EQ(CO_NEXTREF(*database, "DIREFS", "DIREF").view(), "    1");
   EXPECT_THAT([&] { CO_NEXTREF(*database, "ENTITIES", "ENREF"); }, failsWith(9));
-  EXPECT_EQ(CO_INCREMENT_REF("   99").view(), "  100");
+  const std::pair<std::string_view, std::string_view> steps[] = {{"   99", "  100"},
+                                                                 {"00012", "00013"},
+                                                                 {"09999", "10000"},
+                                                                 {"1   9", "1  10"},
+                                                                 {"9", "   10"}};
+  for (const auto& [reference, next] : steps) {
+    EXPECT_EQ(CO_INCREMENT_REF(reference).view(), next) << reference;
+  }
   EXPECT_THAT([] { CO_INCREMENT_REF("99999"); }, failsWith(10));
   EXPECT_EQ(CO_CHECK_REFERENCE("7")->view(), "    7");
   for (const char* text : {"", "123456", "1A"}) EXPECT_FALSE(CO_CHECK_REFERENCE(text)) << text;
