@@ -70,7 +70,8 @@ class UsagePages {
     frame_.endLines();
     nameLine_.print(frame_, "Data Item", NAME_REF_LABEL_COLUMN);
     frame_.endLines();
-    frame_.value(VALUE_COLUMN, repeated('-', MAX_NAME_LENGTH));
+    frame_.useValueModes();  // the blanks before the underline too
+    frame_.underline(VALUE_COLUMN, MAX_NAME_LENGTH);
     frame_.underline(NAME_REF_COLUMN, Reference::capacity());
     frame_.endLines();
   }

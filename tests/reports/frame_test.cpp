@@ -133,8 +133,11 @@ TEST_F(ReportTest, StrikesEitherTheLabelsOrTheValuesTwice) {
   EXPECT_THAT(struck(print(DIAGPRINT, {}, "S: NONE")), testing::Contains("BUYING"));
   EXPECT_THAT(struck(print(DESCPRINT, {Enter, Enter, End, Esc}, "S: NONE")),
               AllOf(testing::Contains("BOOK"), Not(testing::Contains("Ref"))));
-  EXPECT_THAT(struck(print(USAGEPRINT, {End, Enter, End}, "S: NONE")),
-              AllOf(testing::Contains("Ref"), Not(testing::Contains("ACCOUNT_NO"))));
+  const std::string usage = print(USAGEPRINT, {End, Enter, End}, "S: NONE");
+  EXPECT_THAT(struck(usage), AllOf(testing::Contains("Ref"), Not(testing::Contains("ACCOUNT_NO"))));
+  // The heading of a name is underlined in normal type from the start of the line.
+  EXPECT_THAT(matches(usage, "\n([^-\n]*)-{30} "),
+              AllOf(Not(IsEmpty()), testing::Each("\033H\033P" + repeated(' ', 15))));
 }
 
 TEST_F(ReportTest, GoesToTheScreenTwentyLinesAtATime) {

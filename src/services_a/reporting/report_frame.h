@@ -48,6 +48,8 @@ class ReportFrame {
   void rule();
   // Dashes under a heading, in the modes of what was printed last.
   void underline(int column, int width);
+  // For what follows, such as an underline, unless it chooses its own.
+  void useValueModes() { printer_.LP_SET_MODE(style_.valueModes); }
   // Ends the open line and leaves `count` - 1 blank ones; after an ended line, `count` blank ones.
   void endLines(int count = 1) { printer_.LP_SKIP_LINES(count); }
 
