@@ -36,13 +36,22 @@ TEST(ImportTest, RefusesWithThePlaceAndTheRuleAndChangesNothing) {
       {"{} {}", "line 1: not valid JSON"},
       {std::string("{}\0{}", 5), "line 1: not valid JSON: a zero byte"},
       {std::string("{}\n\0", 4), "line 2: not valid JSON: a zero byte"},
-      {repeated('[', 1000000), "line 1: lists and objects are nested too deeply"},
+      {"{\"items\":" + repeated('[', 1000000), "line 1: lists and objects are nested too deeply"},
       {"{\"items\": [],\n\"items\": []}", R"(line 2: the key "items" is given twice)"},
       {inItem(R"("length":1e999)"), "line 1: not valid JSON: a number is too large"},
       // The wrong shape.
       {"[]", "must be an object"},
       {R"({"item":[]})", R"(unknown key "item")"},
       {R"({"items":{}})", R"("items" must be a list)"},
+      {R"({"schemas":5})", R"("schemas" must be a list)"},
+      {R"({"diagrams":[[]]})", "diagram number 1: must be an object"},
+      {R"({"diagrams":[{}]})", R"(diagram number 1: "name" is missing)"},
+      {inDiagram(R"("entities":{})"), R"(diagram D: "entities" must be a list)"},
+      {inDiagram(R"("relationships":"R")"), R"(diagram D: "relationships" must be a list)"},
+      {inDiagram(R"("entitys":[])"), R"(diagram D: unknown key "entitys")"},
+      // A diagram is read as it comes, so its entities before its name are known by its position.
+      {R"({"diagrams":[{"entities":[{"name":"E","records":9}],"name":"D"}]})",
+       R"(diagram number 1, entity E: "records" takes only text)"},
       {R"({"items":[{"names":["A"]},"B"]})", "item number 2: must be an object"},
       {R"({"items":[{"names":[]}]})", R"(item number 1: "names" must hold at least one name)"},
       {R"({"relations":[{"name":"R"}]})", R"(relation R: "set" is missing)"},
@@ -117,6 +126,16 @@ TEST(ImportTest, RefusesWhenTheReferenceNumbersRunOut) {
   done(project.db.DML_CREATE_RECORD("DITEM", DITEM{.DIREF = "99998"}));
   EXPECT_EQ(project.refusalOf(R"({"items":[{"names":["A"]},{"names":["B"]}]})"),
             "m.json: item B: every reference number is in use");
+}
+
+TEST(ImportTest, RefusesAFileWithMoreItemsThanReferenceNumbersAsSoonAsItGetsThere) {
+  std::string json = R"({"items":[)";
+  for (int item = 1; item <= HIGHEST_REFERENCE + 1; ++item)
+    json += R"({"names":["N)" + std::to_string(item) + R"("]},)";
+  // What follows is never read.
+  json += "not JSON";
+  Project project;
+  EXPECT_EQ(project.refusalOf(json), "m.json: item N100000: every reference number is in use");
 }
 
 TEST(ImportTest, SaysThatAFullDiskLeftEverythingAsItWas) {

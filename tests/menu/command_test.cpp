@@ -24,17 +24,19 @@ class CommandTest : public testing::Test {
     std::string errors;
   };
 
-  Result talmerion(const std::string& arguments) const {
-    const std::string command = "cd '" + project.path().string() +
-                                "' && '" TALMERION_BIN_DIR "/talmerion'" + " </dev/null >'" +
+  // `limits` are shell commands that run first, such as a ulimit.
+  Result talmerion(const std::string& arguments, const std::string& limits = "") const {
+    const std::string command = "cd '" + project.path().string() + "' && " + limits +
+                                " '" TALMERION_BIN_DIR "/talmerion'" + " </dev/null >'" +
                                 (elsewhere.path() / "out").string() + "' 2>'" +
                                 (elsewhere.path() / "err").string() + "' " + arguments;
     const int status = std::system(command.c_str());
     return {WEXITSTATUS(status), elsewhere.read("out"), elsewhere.read("err")};
   }
 
-  void expectRefusal(const std::string& arguments, const std::string& reason) const {
-    const Result result = talmerion(arguments);
+  void expectRefusal(const std::string& arguments, const std::string& reason,
+                     const std::string& limits = "") const {
+    const Result result = talmerion(arguments, limits);
     EXPECT_EQ(result.status, 1) << arguments;
     EXPECT_EQ(result.output, "") << arguments;
     EXPECT_THAT(result.errors, MatchesRegex("talmerion: [^\n]*" + reason + "[^\n]*\n"));
@@ -95,6 +97,20 @@ TEST_F(CommandTest, ARefusedImportLeavesADirectoryThatWasNoProjectAsItWas) {
   expectRefusal("import late.json", "not a Talmerion repository");
   EXPECT_THAT(project.entries(), testing::ElementsAre("bad.json", "late.json", "repository.db"));
   EXPECT_EQ(project.read("repository.db"), "my notes");
+}
+
+TEST_F(CommandTest, SaysThatTheMemoryRanOutAndLeavesNoProject) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer needs more memory than the limit allows";
+#endif
+  std::string items = R"({"names": ["FIRST"]})";
+  for (int item = 0; item < 40'000; ++item)
+    items += R"(, {"names": ["N)" + std::to_string(item) + R"("], "description": ["A line."]})";
+  project.write("big.json", R"({"items": [)" + items + "]}");
+  constexpr int DATA_KILOBYTES = 12'000;  // several times what the program needs to start
+  expectRefusal("import big.json", "big.json: the memory ran out while it was read",
+                "ulimit -d " + std::to_string(DATA_KILOBYTES) + " &&");
+  EXPECT_THAT(project.entries(), testing::ElementsAre("big.json"));
 }
 
 TEST_F(CommandTest, RefusesAForeignRepositoryWithTheTerminalRestored) {

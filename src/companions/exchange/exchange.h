@@ -4,6 +4,7 @@
 // docs/exchange-format.md describes the file. Both directions move the currency.
 
 #include <iosfwd>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,8 +38,30 @@ struct ImportSummary {
   std::string text() const;
 };
 
-// Adds the model in `json` to the open repository and commits it. What it adds is dated `today`.
-// Throws ExchangeError, naming `fileName`, the place and the rule; then nothing has changed.
+struct Model;
+
+// An exchange file, read and checked to its end before any repository is touched.
+class ModelFile {
+ public:
+  // Reads `in`. Throws ExchangeError, naming `fileName`, the place and the rule; also when the
+  // memory runs out.
+  ModelFile(std::istream& in, std::string_view fileName);
+  ModelFile(ModelFile&&) noexcept;
+  ~ModelFile();
+
+  const std::string& name() const { return name_; }
+  const Model& model() const { return *model_; }
+
+ private:
+  std::string name_;
+  std::unique_ptr<Model> model_;
+};
+
+// Adds the model of the file to the open repository and commits it. What it adds is dated `today`.
+// Throws ExchangeError, naming the file, the place and the rule; then nothing has changed.
+ImportSummary importModel(Database& database, const ModelFile& file, std::string_view today);
+
+// The same for a file that is in memory.
 ImportSummary importModel(Database& database, std::string_view json, std::string_view fileName,
                           std::string_view today);
 

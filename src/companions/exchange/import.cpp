@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <span>
+#include <sstream>
 
 #include "base/error_stop.h"
 #include "companions/exchange/exchange.h"
@@ -260,24 +262,42 @@ std::string ImportSummary::text() const {
   return lines;
 }
 
-ImportSummary importModel(Database& database, std::string_view json, std::string_view fileName,
-                          std::string_view today) {
+ModelFile::ModelFile(std::istream& in, std::string_view fileName) : name_(fileName) {
   const Place file(fileName);
-  const Model model = parseModel(json, file);
+  try {
+    model_ = std::make_unique<Model>(parseModel(in, file));
+  } catch (const std::bad_alloc&) {
+    file.refuse("the memory ran out while it was read");
+  }
+}
+
+ModelFile::ModelFile(ModelFile&&) noexcept = default;
+ModelFile::~ModelFile() = default;
+
+ImportSummary importModel(Database& database, const ModelFile& file, std::string_view today) {
+  const Place place(file.name());
   // A storage failure rolls the import back, and the user should know that it did.
   const auto nothingImported = [](const StorageError& failure) {
     return StorageError(std::string(failure.what()) + "; nothing was imported");
   };
   try {
     UnitOfWork work(database);
-    const ImportSummary summary = Importer(database, file, today).import(model);
+    const ImportSummary summary = Importer(database, place, today).import(file.model());
     work.complete();
     return summary;
   } catch (const StorageError& failure) {
     throw nothingImported(failure);
   } catch (const FatalError& failedCommit) {
     throw nothingImported(storageError(failedCommit.databaseCode()));
+  } catch (const std::bad_alloc&) {
+    throw nothingImported(StorageError("the memory ran out"));
   }
+}
+
+ImportSummary importModel(Database& database, std::string_view json, std::string_view fileName,
+                          std::string_view today) {
+  std::istringstream in{std::string(json)};
+  return importModel(database, ModelFile(in, fileName), today);
 }
 
 }  // namespace talmerion::exchange

@@ -16,6 +16,8 @@ using Description = std::vector<TextLine>;
 
 struct Item {
   static constexpr std::string_view NOUN = "item";
+  static constexpr bool IS_NUMBERED = true;  // it gets a reference number that is unique
+  const Name& name() const { return names.front(); }
   std::vector<Name> names;
   DITEM record;
   Description description;
@@ -23,6 +25,7 @@ struct Item {
 
 struct Composite {
   static constexpr std::string_view NOUN = "composite";
+  static constexpr bool IS_NUMBERED = false;
   Name name;
   std::vector<Name> parts;
 };
@@ -35,6 +38,8 @@ struct EntityItem {
 
 struct Entity {
   static constexpr std::string_view NOUN = "entity";
+  static constexpr bool IS_NUMBERED = true;
+  const Name& name() const { return record.ENNAME; }
   ENTITY record;
   Description description;
   std::vector<EntityItem> items;
@@ -42,6 +47,8 @@ struct Entity {
 
 struct Relationship {
   static constexpr std::string_view NOUN = "relationship";
+  static constexpr bool IS_NUMBERED = true;
+  const Name& name() const { return record.RENAME; }
   RELSHIP record;
   Name master;
   Name detail;
@@ -50,6 +57,7 @@ struct Relationship {
 
 struct Diagram {
   static constexpr std::string_view NOUN = "diagram";
+  static constexpr bool IS_NUMBERED = false;
   LDSDIAG record;
   std::vector<Entity> entities;
   std::vector<Relationship> relationships;
@@ -66,6 +74,8 @@ struct Field {
 
 struct Relation {
   static constexpr std::string_view NOUN = "relation";
+  static constexpr bool IS_NUMBERED = true;
+  const Name& name() const { return record.RLNAME; }
   RELATION record;
   std::vector<Field> fields;
 };

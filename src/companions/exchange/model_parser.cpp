@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <span>
+#include <type_traits>
 
 #include "base/text.h"
 #include "companions/exchange/json_syntax.h"
@@ -106,12 +108,18 @@ class KeyReader {
 
   template <class Object>
   void objects(std::string_view key, std::vector<Object>& values) {
-    for (const Json& element : list(key)) {
-      KeyReader keys(element, place_, Object::NOUN, values.size() + 1);
-      describe(keys, values.emplace_back());
-      keys.refuseOtherKeys();
-    }
+    for (const Json& element : list(key)) addObject(element, place_, values);
   }
+
+  // Reads one object of a list and adds it to the list.
+  template <class Object>
+  static void addObject(const Json& element, const Place& outer, std::vector<Object>& values) {
+    KeyReader keys(element, outer, Object::NOUN, values.size() + 1);
+    describe(keys, values.emplace_back());
+    keys.refuseOtherKeys();
+  }
+
+  const Place& place() const { return place_; }
 
   // What only an export has: the repository gives its own numbers and dates.
   void addition(std::string_view key, const auto&) { find(key); }
@@ -194,19 +202,304 @@ class KeyReader {
   std::vector<std::string_view> knownKeys_;
 };
 
+// What the builder does with the values of one list or object that it reads as the parser goes.
+class Frame {
+ public:
+  virtual ~Frame() = default;
+  // A list or an object starts in this one: the frame that reads it, or none to have it built as a
+  // tree and given to value().
+  virtual std::unique_ptr<Frame> open(bool isObject) = 0;
+  virtual void key(const std::string&) {}
+  virtual void value(Json&& value) = 0;
+  virtual void close() {}
+};
+
+// Finds what a key of an object is: whether the object has it, and whether it holds a list of
+// objects, which is then read one object at a time.
+class KeyFinder {
+ public:
+  // A list that is found holds objects of `listPlace`.
+  KeyFinder(std::string_view wanted, const Place& listPlace)
+      : wanted_(wanted), listPlace_(listPlace) {}
+
+  bool isKnown() const { return isKnown_; }
+  // The list that the key holds, as a frame that reads it; empty for any other value.
+  std::unique_ptr<Frame> takeList() { return std::move(list_); }
+
+  template <class Object>
+  void objects(std::string_view key, std::vector<Object>& values);
+  void name(std::string_view key, auto&&...) { see(key); }
+  void names(std::string_view key, auto&&...) { see(key); }
+  void ownName(std::string_view key, auto&&...) { see(key); }
+  void ownNames(std::string_view key, auto&&...) { see(key); }
+  void text(std::string_view key, auto&&...) { see(key); }
+  void capitals(std::string_view key, auto&&...) { see(key); }
+  void lines(std::string_view key, auto&&...) { see(key); }
+  void volume(std::string_view key, auto&&...) { see(key); }
+  void average(std::string_view key, auto&&...) { see(key); }
+  void choice(std::string_view key, auto&&...) { see(key); }
+  void flag(std::string_view key, auto&&...) { see(key); }
+  void number(std::string_view key, auto&&...) { see(key); }
+  void group(std::string_view key, auto&&...) { see(key); }
+  void addition(std::string_view key, auto&&...) { see(key); }
+
+ private:
+  void see(std::string_view key) { isKnown_ = isKnown_ || key == wanted_; }
+
+  std::string_view wanted_;
+  const Place& listPlace_;
+  bool isKnown_ = false;
+  std::unique_ptr<Frame> list_;
+};
+
+// A list whose objects are read one at a time; the refusals name each by its place in `outer`.
+template <class Object>
+class ListFrame final : public Frame {
+ public:
+  ListFrame(std::vector<Object>& values, const Place& outer) : values_(values), outer_(outer) {}
+
+  std::unique_ptr<Frame> open(bool isObject) override;
+  void value(Json&& element) override {
+    KeyReader::addObject(element, outer_, values_);
+    refuseBeyondTheLastReference();
+  }
+
+ private:
+  // A file that holds more objects of a kind than there are reference numbers is refused as soon
+  // as its reading gets there, instead of when all of it is in memory.
+  void refuseBeyondTheLastReference() const {
+    if constexpr (Object::IS_NUMBERED) {
+      if (std::ssize(values_) > HIGHEST_REFERENCE)
+        outer_.inner(Object::NOUN, values_.back().name())
+            .refuse("every reference number is in use");
+    }
+  }
+
+  std::vector<Object>& values_;
+  const Place& outer_;
+};
+
+// The lists of an object are read one object at a time; its other keys are gathered first.
+template <class Object>
+class ObjectFrame final : public Frame {
+ public:
+  // The whole file.
+  ObjectFrame(Object& object, const Place& file) : object_(object), outer_(file), place_(file) {}
+  // An object in a list. Until its name is read it is known by its position.
+  ObjectFrame(Object& object, const Place& outer, std::size_t position)
+      : object_(object),
+        outer_(outer),
+        place_(outer.inner(Object::NOUN, "number " + std::to_string(position))),
+        position_(position) {}
+
+  std::unique_ptr<Frame> open(bool isObject) override {
+    KeyFinder finder(key_, place_);
+    describe(finder, object_);
+    std::unique_ptr<Frame> list = finder.takeList();
+    if (list == nullptr) list = skippedList();
+    if (list != nullptr && isObject) place_.refuse(excerpt(key_) + " must be a list, in [ and ]");
+    return list;
+  }
+
+  void key(const std::string& name) override {
+    KeyFinder finder(name, place_);
+    describe(finder, object_);
+    if (!finder.isKnown() && !isSkippedList(name)) place_.refuse("unknown key " + excerpt(name));
+    key_ = name;
+  }
+
+  void value(Json&& value) override {
+    KeyFinder finder(key_, place_);
+    describe(finder, object_);
+    if (finder.takeList() != nullptr || isSkippedList(key_))
+      place_.refuse(excerpt(key_) + " must be a list, in [ and ]");
+    own_[key_] = std::move(value);
+    // Once its name is read, the name tells the diagram's place.
+    if constexpr (std::is_same_v<Object, Diagram>) {
+      if (key_ == "name") {
+        KeyReader keys = keysOfOwn();
+        keys.ownName(key_, object_.record.LDNAME);
+        place_ = keys.place();
+      }
+    }
+  }
+
+  void close() override {
+    KeyReader keys = keysOfOwn();
+    describe(keys, object_);
+    keys.refuseOtherKeys();
+  }
+
+ private:
+  KeyReader keysOfOwn() const {
+    if constexpr (std::is_same_v<Object, Model>)
+      return KeyReader(own_, outer_);
+    else
+      return KeyReader(own_, outer_, Object::NOUN, position_);
+  }
+
+  // Lists that only an export has and that import leaves alone.
+  bool isSkippedList(std::string_view key) const {
+    return std::is_same_v<Object, Model> && (key == "dfd_sets" || key == "schemas");
+  }
+  std::unique_ptr<Frame> skippedList();
+
+  Object& object_;
+  Place outer_;
+  Place place_;
+  std::size_t position_ = 0;  // 0 for the whole file
+  std::string key_;
+  Json own_ = Json::object();
+};
+
+// Reads a value without keeping any of it.
+class SkippedFrame final : public Frame {
+ public:
+  std::unique_ptr<Frame> open(bool) override { return std::make_unique<SkippedFrame>(); }
+  void value(Json&&) override {}
+};
+
+// A list that import skips. It says whether the list holds anything.
+class SkippedListFrame final : public Frame {
+ public:
+  explicit SkippedListFrame(bool& isNotEmpty) : isNotEmpty_(isNotEmpty) {}
+  std::unique_ptr<Frame> open(bool) override {
+    isNotEmpty_ = true;
+    return std::make_unique<SkippedFrame>();
+  }
+  void value(Json&&) override { isNotEmpty_ = true; }
+
+ private:
+  bool& isNotEmpty_;
+};
+
+template <class Object>
+std::unique_ptr<Frame> ObjectFrame<Object>::skippedList() {
+  if constexpr (std::is_same_v<Object, Model>)
+    if (isSkippedList(key_)) return std::make_unique<SkippedListFrame>(object_.hadSkippedLists);
+  return nullptr;
+}
+
+// A diagram may hold any number of entities and relationships, so it is read as it comes. Every
+// other object of a list is small enough to be read whole.
+template <class Object>
+std::unique_ptr<Frame> ListFrame<Object>::open(bool isObject) {
+  if constexpr (std::is_same_v<Object, Diagram>) {
+    const std::size_t position = values_.size() + 1;
+    if (!isObject)
+      outer_.inner(Object::NOUN, "number " + std::to_string(position))
+          .refuse("must be an object, in { and }");
+    return std::make_unique<ObjectFrame<Diagram>>(values_.emplace_back(), outer_, position);
+  }
+  return nullptr;
+}
+
+template <class Object>
+void KeyFinder::objects(std::string_view key, std::vector<Object>& values) {
+  see(key);
+  if (key == wanted_) list_ = std::make_unique<ListFrame<Object>>(values, listPlace_);
+}
+
+// The file before its first value.
+class FileFrame final : public Frame {
+ public:
+  FileFrame(Model& model, const Place& file) : model_(model), file_(file) {}
+
+  std::unique_ptr<Frame> open(bool isObject) override {
+    if (!isObject) value({});
+    return std::make_unique<ObjectFrame<Model>>(model_, file_);
+  }
+  void value(Json&&) override { file_.refuse("must be an object, in { and }"); }
+
+ private:
+  Model& model_;
+  const Place& file_;
+};
+
+// Builds the model from what the parser reads. Only the object of a list that is being read is
+// held as a tree, besides the model itself.
+class ModelBuilder final : public Json::json_sax_t {
+ public:
+  ModelBuilder(Model& model, const Place& file) {
+    frames_.push_back(std::make_unique<FileFrame>(model, file));
+  }
+
+  bool null() override { return add(nullptr); }
+  bool boolean(bool value) override { return add(value); }
+  bool number_integer(number_integer_t value) override { return add(value); }
+  bool number_unsigned(number_unsigned_t value) override { return add(value); }
+  bool number_float(number_float_t value, const string_t&) override { return add(value); }
+  bool string(string_t& value) override { return add(std::move(value)); }
+  bool binary(binary_t&) override { return true; }
+
+  bool start_object(std::size_t) override { return open(true); }
+  bool start_array(std::size_t) override { return open(false); }
+  bool end_object() override { return close(); }
+  bool end_array() override { return close(); }
+
+  bool key(string_t& name) override {
+    if (tree_.empty())
+      frames_.back()->key(name);
+    else
+      treeKey_ = name;
+    return true;
+  }
+
+  bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override {
+    return false;
+  }
+
+ private:
+  bool add(Json&& value) {
+    if (tree_.empty())
+      frames_.back()->value(std::move(value));
+    else
+      placeInTree(std::move(value));
+    return true;
+  }
+
+  bool open(bool isObject) {
+    Json empty = isObject ? Json::object() : Json::array();
+    if (!tree_.empty()) {
+      tree_.push_back(&placeInTree(std::move(empty)));
+    } else if (std::unique_ptr<Frame> frame = frames_.back()->open(isObject)) {
+      frames_.push_back(std::move(frame));
+    } else {
+      root_ = std::move(empty);
+      tree_.push_back(&root_);
+    }
+    return true;
+  }
+
+  bool close() {
+    if (tree_.empty()) {
+      frames_.back()->close();
+      frames_.pop_back();
+    } else {
+      tree_.pop_back();
+      if (tree_.empty()) frames_.back()->value(std::move(root_));
+    }
+    return true;
+  }
+
+  Json& placeInTree(Json&& value) {
+    Json& container = *tree_.back();
+    return container.is_array() ? container.emplace_back(std::move(value))
+                                : (container[treeKey_] = std::move(value));
+  }
+
+  std::vector<std::unique_ptr<Frame>> frames_;
+  Json root_;                // the tree being built
+  std::vector<Json*> tree_;  // its open lists and objects, innermost last
+  std::string treeKey_;
+};
+
 }  // namespace
 
-Model parseModel(std::string_view json, const Place& file) {
-  checkJsonSyntax(json, file);
-  const Json document = Json::parse(json);
-
+Model parseModel(std::istream& in, const Place& file) {
   Model model;
-  KeyReader keys(document, file);
-  describe(keys, model);
-  for (const std::string_view key : {"dfd_sets", "schemas"})
-    if (!keys.list(key).empty()) model.hadSkippedLists = true;
-  keys.refuseOtherKeys();
-
+  ModelBuilder builder(model, file);
+  readJson(in, file, builder);
   checkModel(model, file);
   return model;
 }

@@ -1,6 +1,7 @@
 #include "companions/menu/command_line.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <stdexcept>
 
@@ -83,7 +84,7 @@ void openMenu(const HostPath& directory) {
 
 // A refused file leaves a directory that was no project as it was. The repository goes while it
 // is still open, so that no other program can have begun to use it.
-void importInto(const HostPath& project, const std::string& json, const std::string& file) {
+void importInto(const HostPath& project, const exchange::ModelFile& file) {
   HostFileSystem files;
   NoConsole console;
   Machine machine(console, files, settingsFor(project));
@@ -93,7 +94,7 @@ void importInto(const HostPath& project, const std::string& json, const std::str
   Database database(repositorySchema(), repository);
   open(database);
   try {
-    std::cout << exchange::importModel(database, json, file, CO_GET_DATE(machine)).text();
+    std::cout << exchange::importModel(database, file, CO_GET_DATE(machine)).text();
   } catch (const exchange::ExchangeError&) {
     std::error_code ignored;
     if (isNew) {
@@ -104,18 +105,21 @@ void importInto(const HostPath& project, const std::string& json, const std::str
   }
 }
 
+// The whole file is read and checked before a project is made or touched.
 void importFile(const std::string& file) {
-  HostFileSystem files;
-  const auto [error, json] = files.read(file);
-  if (error != DOS_OK) {
-    throw std::runtime_error(file + (files.status(file) ? ": cannot be read" : ": no such file"));
+  std::ifstream in(file, std::ios::binary);
+  if (std::error_code error; !in || fs::is_directory(file, error)) {
+    throw std::runtime_error(
+        file + (HostFileSystem().status(file) ? ": cannot be read" : ": no such file"));
   }
+  const exchange::ModelFile model(in, file);
+  in.close();
   const HostPath project = ".";
   const HostPath profile = (project / PLAIN_TEXT_PROFILE).string() + ".PTR";
   std::error_code ignored;
   const bool hadProfile = fs::exists(fs::symlink_status(profile, ignored));
   try {
-    importInto(project, json, file);
+    importInto(project, model);
   } catch (...) {
     if (!hadProfile) fs::remove(profile, ignored);
     throw;
