@@ -41,16 +41,17 @@ class FlowLoad {
 
   void run() {
     start();
+    bool userLeft = false;
     if (tail_.runMode == INTERACTIVE_RUN) {
       openPrinterAndSetRunOption();
-      runCommands();
+      userLeft = !runCommands();
     } else {
       const std::optional<PendingWork> pending = takePendingWork();
       if (!pending) return;
       openPrinterAndSetRunOption();
       finish(*pending);
     }
-    end();
+    end(userLeft);
   }
 
  private:
@@ -74,8 +75,8 @@ class FlowLoad {
     if (tail_.xSwitch) DBCHECKX(db_.DML_SET_RUN_OPTION(RUN_OPTION_AT_START), OK, 36);
   }
 
-  // Until one is finished, or the user leaves.
-  void runCommands() {
+  // Until one is finished, or the user leaves: then false.
+  bool runCommands() {
     // What an earlier run has left goes as a whole: its files must not meet this run's pictures.
     followUp_.remove();
     deleter_.HLF_DELETE_SET(TEMPORARY_SET);
@@ -84,9 +85,10 @@ class FlowLoad {
     std::optional<Msg> notice;
     while (const std::optional<Command> command = HLF_COMMAND_FORM(services_, notice)) {
       const Outcome outcome = carryOut(*command);
-      if (outcome == Outcome::Finished) return;
+      if (outcome == Outcome::Finished) return true;
       notice = outcome == Outcome::Rejected ? std::optional(Msg::DfdSetRejected) : std::nullopt;
     }
+    return false;
   }
 
   Outcome carryOut(const Command& command) {
@@ -112,8 +114,9 @@ class FlowLoad {
     }
   }
 
-  void end() {
-    if (!followUp_.hasProcessList()) block_.MNU_PUT_SLOT(FOLLOW_UP_SLOT, "");
+  // A user who leaves has handed nothing over, whatever files another has put there meanwhile.
+  void end(bool userLeft) {
+    if (userLeft || !followUp_.hasProcessList()) block_.MNU_PUT_SLOT(FOLLOW_UP_SLOT, "");
     services_.forms.FM_SHOW_MESSAGE(Msg::Working);
     if (tail_.xSwitch) {
       DBCHECKX(db_.DML_SET_RUN_OPTION(RUN_OPTION_AT_END), OK, 37);

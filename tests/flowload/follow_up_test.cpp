@@ -146,6 +146,17 @@ TEST_F(FollowUpTest, IncompleteOrStaleFollowUpsAreDropped) {
   EXPECT_THAT(processNames(), ElementsAre("0", "SELL", "SHIP"));
 }
 
+// Files that another program writes while the user is at the form are not this run's to hand over.
+TEST_F(FollowUpTest, LeavingHandsNothingOver) {
+  const Step filesAppear = check([&](const Display&) {
+    directory.write("PROCDLET.XMT", "SALES,1,\r\n");
+    directory.write("DFDLOAD.FLG", "1\r\nSALES\r\nN\r\n");
+  });
+  run(INTERACTIVE, {filesAppear, Esc});
+  EXPECT_EQ(slot(), "");
+  EXPECT_THAT(sets(), ElementsAre("SALES"));
+}
+
 TEST_F(FollowUpTest, DeleteShowsWhatGoesAndSparesOtherSets) {
   draw("SHOP", Drawing().external("Bank").process("1", "Pay").flow(2, 1, "Cheque"));
   run(INTERACTIVE, load("OTHER"));
