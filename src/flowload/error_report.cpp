@@ -48,9 +48,8 @@ constexpr auto MESSAGES = std::to_array<std::string_view>({
     "    Field is too long : ",
     "    Value is too long : ",
     "    Picture cannot be read : ",
-    "    Line is too long : ",
 });
-static_assert(MESSAGES.size() == static_cast<std::size_t>(LineTooLong) + 1);
+static_assert(MESSAGES.size() == static_cast<std::size_t>(UnreadablePicture) + 1);
 
 bool isWarning(REPORT_CODE code) {
   return (code >= DescriptionLost && code <= EventAssociationLost) || code == UnusedPicture;

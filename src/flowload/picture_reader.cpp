@@ -11,7 +11,7 @@
 namespace talmerion::flowload {
 namespace {
 
-constexpr int LINE_WIDTH = 255;    // of a line in a section
+constexpr int LINE_WIDTH = 255;    // of a line in a section: the rest is not read
 constexpr int LISTING_WIDTH = 80;  // of a line that is only searched for a process number
 constexpr int LONGEST_FIELD = 80;
 constexpr int LONGEST_EXCERPT = 24;
@@ -99,9 +99,6 @@ class PictureReader {
     const Section items = nextSection(ITEM);
     const Section attributes = nextSection(ATTRIBUTE);
     if (faults_.empty()) skipTo(PICTURE_END);
-    for (const Section* section : {&items, &attributes}) {
-      for (const Line line : *section) fits(line, *line, LINE_WIDTH, REPORT_CODE::LineTooLong);
-    }
     if (faults_.empty()) {
       FL_READ_OBJECTS(items);
       FL_READ_FLOWS(items);
@@ -119,8 +116,14 @@ class PictureReader {
     if (next_ != lines_.end() && next_->starts_with(mark)) return true;
     // The picture may end before a section, but not within one and not without its end mark.
     const bool endsEarly = mark == SECTION_END || next_ == lines_.end();
-    if (endsEarly && faults_.empty()) {
-      fault(REPORT_CODE::PictureEndsEarly, next_, {mark == SECTION_END ? mark : PICTURE_END});
+    if (!endsEarly || !faults_.empty()) return false;
+    const std::string missing{mark == SECTION_END ? mark : PICTURE_END};
+    if (next_ != lines_.end()) {
+      fault(REPORT_CODE::PictureEndsEarly, next_, missing);
+    } else if (next_ != lines_.begin()) {
+      fault(REPORT_CODE::PictureEndsEarly, std::prev(next_), missing);
+    } else {
+      faults_.push_back({REPORT_CODE::PictureEndsEarly, missing, std::string(path_)});
     }
     return false;
   }

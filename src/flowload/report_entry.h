@@ -38,7 +38,6 @@ enum class REPORT_CODE {
   FieldTooLong = 27,
   ValueTooLong = 28,
   UnreadablePicture = 29,
-  LineTooLong = 30,
 };
 
 struct ReportEntry {

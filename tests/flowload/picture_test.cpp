@@ -106,18 +106,17 @@ TEST(PictureReader, NamesTheLineOfEachFault) {
     return items + "N ,,," + id + ",,,<" + std::string(length, 'D') + ">," + letter + "\n/\n*";
   };
   const std::tuple<std::string, REPORT_CODE, const char*> cases[] = {
-      {"", PictureEndsEarly, "1"},
-      {"I 1,,,,,,,<PROCESS>", PictureEndsEarly, "2"},
+      {"", PictureEndsEarly, ""},
+      {"I 1,,,,,,,<PROCESS>", PictureEndsEarly, "1"},
       {"I 1,,,,,,,<PROCESS>\n*", PictureEndsEarly, "2"},
-      {items, PictureEndsEarly, "4"},
-      {items + "N\n", PictureEndsEarly, "5"},
-      {items + "N\n/\n", PictureEndsEarly, "6"},
+      {items, PictureEndsEarly, "3"},
+      {items + "N\n", PictureEndsEarly, "4"},
+      {items + "N\n/\n", PictureEndsEarly, "5"},
       {"I 32768,,,,,,,<PROCESS>\n/\n*", InvalidPictureId, "1"},
       {"\nI 1,,2,,,,,<DATA FLOW>\n/\n*", InvalidPictureId, "2"},
       {attribute("1x", 1, "G"), InvalidPictureId, "4"},
       {attribute("1", 79, "G"), FieldTooLong, "4"},
-      {attribute("1", 300, "G"), LineTooLong, "4"},
-      {attribute("1", 300, "Z"), LineTooLong, "4"},
+      {attribute("1", 242, "G"), FieldTooLong, "4"},  // its letter is in column 255
       {attribute("1", 32, "G"), ValueTooLong, "4"},
       {attribute("1", 21, "I"), ValueTooLong, "4"},
       {attribute("1", 20, "F"), ValueTooLong, "4"},
@@ -129,11 +128,13 @@ TEST(PictureReader, NamesTheLineOfEachFault) {
                 ElementsAre(FieldsAre(code, testing::_, "FILE", line, testing::_)))
         << text;
   }
-  // Lines that say nothing the loader reads may hold anything.
+  // Lines that say nothing the loader reads may hold anything, and nothing after column 255 is
+  // read.
   const std::string ownLine = "I 3,,,,,,,<" + std::string(100, 'T') + ">\n";
   for (const std::string& text :
        {std::string("*"), items + "*", attribute("1", 19, "F"), attribute("1", 31, "G"),
-        attribute("2", 31, "E"), attribute("1x", 200, "Z"), ownLine + attribute("1", 1, "G")}) {
+        attribute("2", 31, "E"), attribute("1x", 200, "Z"), ownLine + attribute("1", 1, "G"),
+        attribute("1", 243, "G"), attribute("1", 300, "G")}) {
     EXPECT_THAT(read(text).faults, IsEmpty()) << text;
   }
 }

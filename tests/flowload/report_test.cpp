@@ -148,7 +148,7 @@ TEST_F(ReportTest, NamesTheFileAndLineOfDamage) {
   run(INTERACTIVE, load() + rejected());
   EXPECT_EQ(entries(), R"(ERROR on dfd expansion of 1
     Picture ends early, without the line : /
-    In file SHOP\-1.DFD, line 2
+    In file SHOP\-1.DFD, line 1
 
 ERROR on dfd expansion of 2
     Id is not a number from -32767 to 32767 : one
