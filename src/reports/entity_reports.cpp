@@ -87,7 +87,7 @@ void SUM_RUN(Session& session) {
   ReportRun run(session, ScreenMsg::EntitySummaryTitle, SUMMARY_STYLE);
   while (const std::optional<EntityBlocks> blocks = SUM_CHOOSE_OPTIONS(run)) {
     const std::optional<REPORT_CHOICE> choice = run.choose(OBJECT_KIND::Entity);
-    if (!choice) continue;
+    if (!choice || !run.offersAnything(OBJECT_KIND::Entity, *choice)) continue;
     const bool namesOnly = !blocks->description && !blocks->relationships && !blocks->items;
     const std::optional<KEY_CODE> afterCancelling = run.frame.run([&] {
       if (namesOnly) return listEntities(run, *choice);
@@ -101,6 +101,7 @@ void DESC_RUN(Session& session) {
   constexpr EntityBlocks BLOCKS{.description = true, .relationships = true, .items = true};
   ReportRun run(session, ScreenMsg::EntityDescriptionTitle, DESCRIPTION_STYLE);
   while (const std::optional<REPORT_CHOICE> choice = run.choose(OBJECT_KIND::Entity)) {
+    if (!run.offersAnything(OBJECT_KIND::Entity, *choice)) continue;
     run.frame.run([&] { printEntities(run, *choice, BLOCKS, DESCRIPTION_SPACING); });
   }
 }

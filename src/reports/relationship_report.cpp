@@ -118,6 +118,7 @@ void printRelationships(ReportRun& run, const REPORT_CHOICE& choice) {
 void REL_RUN(Session& session) {
   ReportRun run(session, ScreenMsg::RelationshipDescriptionTitle, STYLE);
   while (const std::optional<REPORT_CHOICE> choice = run.choose(OBJECT_KIND::Relationship)) {
+    if (!run.offersAnything(OBJECT_KIND::Relationship, *choice)) continue;
     run.frame.run([&] { printRelationships(run, *choice); });
   }
 }

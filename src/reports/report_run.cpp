@@ -13,6 +13,15 @@ std::optional<REPORT_CHOICE> ReportRun::choose(OBJECT_KIND kind) {
   return ReportOptions(library, lists).RG_REPORT_OPTIONS(kind);
 }
 
+bool ReportRun::offersAnything(OBJECT_KIND kind, const REPORT_CHOICE& choice) {
+  // The dialogue lists one entity's relationships only when it has some.
+  if (choice.pickedList() || choice.ofOneEntity) return true;
+  const Walk walk{kind, NO_PREFIX, Order::ByName, choice.startName};
+  if (found(lists.finder.AC_STEP_OBJECT(walk, Move::First))) return true;
+  library.tell(Prompt::NothingToPrint);
+  return false;
+}
+
 void ReportRun::forEachChosen(OBJECT_KIND kind, const REPORT_CHOICE& choice,
                               const std::function<void()>& print) {
   if (choice.pickedList()) {

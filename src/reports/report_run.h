@@ -32,6 +32,10 @@ class ReportRun {
   // Asks which objects to report, with the hot keys on. Nothing when the user leaves.
   std::optional<REPORT_CHOICE> choose(OBJECT_KIND kind);
 
+  // Whether the choice holds an object to print. When it holds none, as when a search emptied the
+  // list, the user is told that there is nothing to print.
+  bool offersAnything(OBJECT_KIND kind, const REPORT_CHOICE& choice);
+
   // Calls `print` for each chosen entity, relationship or data item name until the report is
   // cancelled. The object is then the run unit; a marked data item stands for all its names.
   void forEachChosen(OBJECT_KIND kind, const REPORT_CHOICE& choice,

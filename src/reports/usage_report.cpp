@@ -192,7 +192,7 @@ void printUsage(Session& session) {
   const std::optional<UsageOptions> options = CHOOSE_OPTIONS(run);
   if (!options) return;
   const std::optional<REPORT_CHOICE> choice = run.choose(OBJECT_KIND::DataItemName);
-  if (!choice) return;
+  if (!choice || !run.offersAnything(OBJECT_KIND::DataItemName, *choice)) return;
 
   UsagePages pages(run, *options);
   run.show(ScreenMsg::UsageProgress);

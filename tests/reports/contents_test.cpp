@@ -131,6 +131,22 @@ TEST_F(ReportTest, PrintsNothingWhenThereIsNothingOrTheUserLeaves) {
   EXPECT_THAT(printouts(), IsEmpty());
 }
 
+TEST_F(ReportTest, SaysSoWhenASearchLeftNothingToPrint) {
+  const Script emptied{
+      F2,   "ZZZ", Enter, shows(Error::NoNameStartsSo), Enter, End, shows(Prompt::NothingToPrint),
+      Enter};
+  const std::pair<Transaction, Script> cases[] = {
+      {USAGEPRINT, Script{End} + emptied},
+      {SUMPRINT,
+       Script{End, "SALES", Enter} + emptied + Script{shows(Prompt::ChooseSummaryOptions), Esc}},
+      {DESCPRINT, Script{"SALES", Enter} + emptied + Script{shows(Prompt::DiagramOfEntities), Esc}},
+      {LINKPRINT,
+       Script{"SALES", Enter, "N"} + emptied + Script{shows(Prompt::DiagramOfRelationships), Esc}}};
+  useSample();
+  for (const auto& [report, script] : cases) print(report, script);
+  EXPECT_THAT(printouts(), IsEmpty());
+}
+
 TEST_F(ReportTest, StopsBeforeAnythingElseWhenTheRepositoryDoesNotOpen) {
   directory.write("repository.db", "my notes");
   for (const Transaction& report : {ITEMPRINT, SUMPRINT}) {
