@@ -186,7 +186,7 @@ void ReportPrinter::LP_SET_MODE(const PRINT_MODES& modes) {
 
 void ReportPrinter::LP_NEW_LINE() {
   if (line_ < state_.linesPerPage) {
-    if (movedToScreenBy(codes_.newLine)) return;
+    send(codes_.newLine);
     column_ = 1;
   }
   if (line_ <= state_.linesPerPage) ++line_;
@@ -204,7 +204,8 @@ bool ReportPrinter::LP_NEED_LINES(int count) {
 
 void ReportPrinter::LP_NEW_PAGE() {
   if (line_ == 1 && column_ == 1) return;
-  if (!movedToScreenBy(codes_.newPage) && isOnScreen()) awaitNextScreenPage();
+  send(codes_.newPage);
+  if (isOnScreen()) awaitNextScreenPage();
   ++state_.pageNumber;
   line_ = column_ = 1;
 }
@@ -227,11 +228,6 @@ bool ReportPrinter::send(std::string_view bytes) {
     while (printerActive_ && machine_.dos().DOS_PRINT_CHAR(byte) != 0) LP_PRINTER_NOT_READY();
   }
   return printerActive_;
-}
-
-bool ReportPrinter::movedToScreenBy(std::string_view code) {
-  const bool printing = printerActive_;
-  return !send(code) && printing;
 }
 
 void ReportPrinter::LP_PRINTER_NOT_READY() {

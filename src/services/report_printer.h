@@ -105,9 +105,6 @@ class ReportPrinter {
  private:
   // False when the report is on the screen, or has just been sent there.
   bool send(std::string_view bytes);
-  // Sends the code that ends a line or a page. True when the user has just had the report moved
-  // to the screen instead, where it goes on at the top of a fresh page: the code's work is done.
-  bool movedToScreenBy(std::string_view code);
   void LP_PRINTER_NOT_READY();
   void takeScreen();
   void showOnScreen(std::string_view text);

@@ -79,19 +79,28 @@ TEST_F(PrinterTest, APrinterThatIsNotReadyOffersTheScreen) {
 }
 
 // The printout is written a few thousand characters at a time, so the disk may fill at any one.
-TEST_F(PrinterTest, AReportThatGoesToTheScreenAtALineOrPageEndStartsAtTheTop) {
+// A line end that fails still ends the line, on the screen; a page feed still ends a page there.
+TEST_F(PrinterTest, AReportThatGoesToTheScreenAtALineOrPageEndGoesOnAsThatCodeSays) {
   startWith("PI\nNT\nNL 010\nTF 012\nPL 002\n");
   const struct {
+    std::string name;
     std::vector<std::string> lines;
-    std::string firstOnScreen;
-  } cases[] = {{{repeated('x', 4096), "two", "three"}, "two"},  // full at the first line end
-               {{repeated('x', 2000), repeated('y', 2095), "three"}, "three"}};  // at the feed
-  for (const auto& [lines, firstOnScreen] : cases) {
-    SCOPED_TRACE(firstOnScreen);
+    Script user;
+  } cases[] = {
+      {"full at the first line end",
+       {repeated('x', 4096), "two", "three"},
+       {shows("Please check the printer"), Esc, showsAt(3, 0, "two"), Enter}},
+      {"full at the page feed",
+       {repeated('x', 2000), repeated('y', 2095), "three"},
+       {shows("Please check the printer"), Esc, shows("to continue"), hides("three"), Enter,
+        showsAt(2, 0, "three"), Enter}},
+  };
+  for (const auto& [name, lines, user] : cases) {
+    SCOPED_TRACE(name);
     files.mend();
     printer.LP_START_REPORT();
     files.leaveRoomFor(1);
-    console.play({shows("Please check the printer"), Esc, showsAt(2, 0, firstOnScreen), Enter});
+    console.play(user);
     for (const std::string& line : lines) {
       printer.LP_PUT_TEXT(line);
       printer.LP_NEW_LINE();
