@@ -246,7 +246,7 @@ void ReportPrinter::LP_PRINTER_NOT_READY() {
 
 void ReportPrinter::takeScreen() {
   restoreScreen_ = manners_.saveScreen();
-  screen_.DS_CLEAR_SCREEN(manners_.text);  // the legend too: its keys do not work here
+  screen_.DS_CLEAR_WINDOW({0, 0, PAGE_PROMPT_ROW, LAST_COLUMN}, manners_.text);
   screen_.DS_WRITE_TEXT(0, 0, manners_.banner, " OUTPUT REDIRECTED FROM PRINTER ");
   state_.linesPerPage = SCREEN_PAGE.bottom - SCREEN_PAGE.top + 1;
   line_ = column_ = 1;
