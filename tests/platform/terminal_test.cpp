@@ -46,7 +46,6 @@ TEST_F(TerminalTest, EveryKeyArrives) {
        {"C-l", CtrlL},
        {"C-s", 19},
        {"C-z", 26},
-       {"Escape", Esc},
        {"Escape", Esc}},
       {{"F1", F1},
        {"F2", F2},
@@ -86,7 +85,11 @@ TEST_F(TerminalTest, EveryKeyArrives) {
        {"M-o", AltF6},
        {"M-v", AltF9},
        {"M-c", AltF10},
-       {"M-O", AltF6}}};
+       {"M-O", AltF6},
+       {"M-a", CtrlLeft},
+       {"M-z", CtrlRight},
+       {"M-u", CtrlPgUp},
+       {"M-d", CtrlPgDn}}};
 
   Terminal terminal = start();
   ASSERT_TRUE(terminal.shows("Probe"));
@@ -105,7 +108,9 @@ TEST_F(TerminalTest, EveryKeyArrives) {
 TEST_F(TerminalTest, WhatIsNoKeyOnlyRingsTheBell) {
   Terminal terminal = start();
   ASSERT_TRUE(terminal.shows("Probe"));
-  terminal.type("é€\033x\033[24~a");
+  terminal.type(
+      "é€\033x\033[24~\033\r\033\x18\033\t\033\033\033\xC3\xA4"
+      "a");
   EXPECT_TRUE(terminal.shows("[97 ]"));
   EXPECT_EQ(terminal.query("#{window_bell_flag}"), "1");
 }
@@ -129,6 +134,17 @@ TEST_F(TerminalTest, FitsEverySizeAndFollowsAResize) {
   terminal.resize({120, 40});
   EXPECT_TRUE(legendIsOn(24));
   EXPECT_THAT(terminal.screen(true), HasSubstr("\033[93m\033[44m┌"));
+}
+
+TEST_F(TerminalTest, KeysDoNothingWhileTheDisplayCannotBeSeenButLeaving) {
+  Terminal terminal = start();
+  ASSERT_TRUE(terminal.shows("Probe"));
+  terminal.resize({80, 23});
+  ASSERT_TRUE(terminal.shows("Please enlarge"));
+  terminal.type("a\r\033[20~\3\033");
+  terminal.resize({80, 25});
+  EXPECT_TRUE(terminal.shows("[3 27 ]"));
+  EXPECT_EQ(terminal.query("#{window_bell_flag}"), "1");
 }
 
 TEST_F(TerminalTest, StaysLegibleOnPoorTerminals) {

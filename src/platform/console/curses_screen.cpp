@@ -138,6 +138,7 @@ std::unique_ptr<CursesScreen> CursesScreen::open() {
 
 CursesScreen::CursesScreen(const std::string& terminalType)
     : unicode_(startLocaleAndTellIfUtf8()),
+      keys_(TerminalKeys::ofEntry(terminalType)),
       output_(::fdopen(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1), "w")) {
   int error = 0;
   if (!output_ || ::tcgetattr(STDOUT_FILENO, &usersModes_) != 0 ||
@@ -191,8 +192,7 @@ void CursesScreen::paint(const Display& display) {
     forgetContents();
     ::doupdate();
   }
-  followSize();
-  if (LINES < FEWEST_ROWS || COLS < SCREEN_COLUMNS) {
+  if (!isLargeEnough()) {
     drawRequestToEnlarge();
   } else {
     drawCells(display);
@@ -203,6 +203,11 @@ void CursesScreen::paint(const Display& display) {
 void CursesScreen::forgetContents() { ::clearok(curscr, true); }
 
 void CursesScreen::ringBell() { send(capability("bel")); }
+
+bool CursesScreen::isLargeEnough() {
+  followSize();
+  return LINES >= FEWEST_ROWS && COLS >= SCREEN_COLUMNS;
+}
 
 void CursesScreen::followSize() {
   winsize size{};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/console/display.h"
+#include "platform/console/key_decoder.h"
 #include "platform/console/row_chooser.h"
 #include "platform/console/terminal_rescue.h"
 
@@ -29,6 +30,9 @@ class CursesScreen {
   // Makes the next paint draw everything, for a terminal that may have lost some of it.
   void forgetContents();
   void ringBell();
+  // False while the terminal is too small for the display, and asks to be enlarged.
+  bool isLargeEnough();
+  const TerminalKeys& keys() const { return keys_; }
 
   // Leaves the screen to another process. The next paint takes it back and draws everything.
   void leave();
@@ -42,6 +46,7 @@ class CursesScreen {
   void send(const std::string& codes);
 
   bool unicode_;
+  TerminalKeys keys_;
   std::FILE* output_;
   termios usersModes_{};
   std::optional<TerminalRescue> rescue_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <utility>
 
 #include "base/byte_set.h"
 #include "base/text.h"
@@ -67,48 +68,16 @@ int modifiedFunctionKey(KEY_CODE key, std::int64_t modifiers) {
   }
 }
 
+bool isFunctionKey(KEY_CODE key) { return key >= Key::F1 && key <= Key::F10; }
+
 int modified(const SpecialKey& key, std::int64_t modifiers) {
   if (modifiers == Plain) return key.plain;
-  if (key.plain >= Key::F1 && key.plain <= Key::F10) {
-    return modifiedFunctionKey(key.plain, modifiers);
-  }
+  if (isFunctionKey(key.plain)) return modifiedFunctionKey(key.plain, modifiers);
   if (modifiers == Shift) return key.plain;
   return modifiers == Ctrl ? key.withCtrl : 0;
 }
 
-// `parameters` is "number;modifiers", or less.
-int specialKey(std::string_view parameters, char last) {
-  const std::size_t semicolon = parameters.find(';');
-  const std::int64_t number = parseInteger(parameters.substr(0, semicolon)).value_or(0);
-  std::int64_t modifiers = Plain;
-  if (semicolon != std::string_view::npos) {
-    modifiers =
-        std::max<std::int64_t>(parseInteger(parameters.substr(semicolon + 1)).value_or(1), 1) - 1;
-  }
-  // rxvt tells of Ctrl by the last character.
-  if (last == '^' || last == 'c' || last == 'd') modifiers = Ctrl;
-  const bool numbered = (last == '~' || last == '^') && number != 0;
-  for (const SpecialKey& key : SPECIAL_KEYS) {
-    if (numbered ? std::ranges::count(key.numbers, number) > 0 : key.letter == upperCase(last)) {
-      return modified(key, modifiers);
-    }
-  }
-  return 0;
-}
-
-// `body` is what follows "Esc [" or "Esc O".
-DecodedKey decodeSequence(std::string_view body) {
-  if (body.empty() || body == "[") return {Kind::Unfinished};
-  const char last = body.back();
-  if (body.front() == '[') {  // F1 to F5 of the Linux console
-    return keyOrUnknown(last >= 'A' && last <= 'E' ? Key::F1 + last - 'A' : 0);
-  }
-  if (last >= '0' && last <= '?' && body.size() < LONGEST_SEQUENCE) return {Kind::Unfinished};
-  if (!TEXT_CHARACTERS.contains(last)) return {Kind::CutShort};
-  return keyOrUnknown(specialKey(body.substr(0, body.size() - 1), last));
-}
-
-// Desktops keep many function keys for themselves; Alt with a character stands in for them.
+// Desktops and terminals keep many keys for themselves; Alt with a character stands in for them.
 int altKey(char character) {
   if (character >= '1' && character <= '9') return Key::F1 + character - '1';
   switch (upperCase(character)) {
@@ -117,22 +86,61 @@ int altKey(char character) {
     case 'O': return Key::AltF6;
     case 'V': return Key::AltF9;
     case 'C': return Key::AltF10;
+    case 'A': return Key::CtrlLeft;
+    case 'Z': return Key::CtrlRight;
+    case 'U': return Key::CtrlPgUp;
+    case 'D': return Key::CtrlPgDn;
     default: return 0;
   }
 }
 
-// `rest` is what follows an Esc.
-DecodedKey decodeEscaped(std::string_view rest) {
-  if (rest.empty()) return {Kind::Unfinished, Key::Esc};
-  if (rest == "O") return {Kind::Unfinished, Key::AltF6};
-  const char first = rest.front();
-  if (first == '[' || first == 'O') return decodeSequence(rest.substr(1));
-  // Alt with any other character must not be taken for Esc, which would abandon a form.
-  if (TEXT_CHARACTERS.contains(first) || first == DEL || first == '\b') {
-    return keyOrUnknown(altKey(first));
+// `parameters` is "number;modifiers", or less, and `last` ends the sequence.
+int specialKey(char introducer, std::string_view parameters, char last) {
+  const std::size_t semicolon = parameters.find(';');
+  std::int64_t number = parseInteger(parameters.substr(0, semicolon)).value_or(0);
+  std::int64_t modifiers = Plain;
+  if (semicolon != std::string_view::npos) {
+    modifiers =
+        std::max<std::int64_t>(parseInteger(parameters.substr(semicolon + 1)).value_or(1), 1) - 1;
   }
-  return {Kind::CutShort, Key::Esc};
+  // Konsole gives the modifiers alone after "Esc O"; rxvt tells of them by the last character.
+  if (introducer == 'O' && number > 0) modifiers = std::exchange(number, 0) - 1;
+  switch (last) {
+    case '^': modifiers = Ctrl; break;
+    case '$': modifiers = Shift; break;
+    case '@': modifiers = Ctrl | Shift; break;
+    case 'a':
+    case 'b':
+    case 'c':
+    case 'd': modifiers = introducer == 'O' ? Ctrl : Shift; break;
+    default: break;
+  }
+  const bool numbered = BYTE_SET::of("~^$@").contains(last) && number != 0;
+  for (const SpecialKey& key : SPECIAL_KEYS) {
+    if (numbered ? std::ranges::count(key.numbers, number) > 0 : key.letter == upperCase(last)) {
+      return modified(key, modifiers);
+    }
+  }
+  return 0;
 }
+
+// `body` is what follows "Esc [" or "Esc O", the introducer.
+DecodedKey decodeSequence(char introducer, std::string_view body) {
+  if (body.empty()) return {Kind::Unfinished};
+  const char last = body.back();
+  if (introducer == '[' && body.front() == '[') {  // F1 to F5 of the Linux console
+    if (body.size() == 1) return {Kind::Unfinished};
+    return keyOrUnknown(last >= 'A' && last <= 'E' ? Key::F1 + last - 'A' : 0);
+  }
+  if (last >= '0' && last <= '?' && body.size() < LONGEST_SEQUENCE) return {Kind::Unfinished};
+  if (!TEXT_CHARACTERS.contains(last)) {
+    return {Kind::CutShort, static_cast<KEY_CODE>(body.size() == 1 ? altKey(introducer) : 0)};
+  }
+  return keyOrUnknown(specialKey(introducer, body.substr(0, body.size() - 1), last));
+}
+
+// Of the keys that a sequence gives, only the function keys have a code of their own with Alt.
+int withAlt(KEY_CODE key) { return isFunctionKey(key) ? modifiedFunctionKey(key, Alt) : 0; }
 
 // In UTF-8 they count the bytes of a character in its first byte; a later byte has just one.
 std::size_t leadingOnes(char byte) { return std::countl_one(static_cast<unsigned char>(byte)); }
@@ -143,17 +151,62 @@ DecodedKey decodeForeign(std::string_view bytes) {
   return {bytes.size() < leadingOnes(bytes.front()) ? Kind::Unfinished : Kind::Unknown};
 }
 
+// A whole character of Latin-1's upper half may be Alt with the character of its lower half.
+DecodedKey decodeEighthBit(std::string_view character) {
+  if (character.size() != 2 || leadingOnes(character.front()) != 2) return {Kind::Unknown};
+  const int code = (character[0] & 0x1F) << 6 | (character[1] & 0x3F);
+  const bool latin1 = code >= 0x80 && code <= 0xFF;
+  return keyOrUnknown(latin1 ? altKey(static_cast<char>(code - 0x80)) : 0);
+}
+
+DecodedKey decodeEscaped(std::string_view rest, const TerminalKeys& terminal);
+
+// An Esc and then `key`, which starts with an Esc of its own.
+DecodedKey altWithSequence(std::string_view key, const TerminalKeys& terminal) {
+  if (key.size() > 1 && key[1] == ESC) return {Kind::CutShort};  // Alt-Esc, and the next key
+  const DecodedKey decoded = decodeKey(key, terminal);
+  // Alt with what is Alt with a character already is nothing.
+  const bool altCharacter = key.size() > 1 && key[1] != '[' && key[1] != 'O';
+  const int code = altCharacter ? 0 : withAlt(decoded.key);
+  return decoded.kind == Kind::Key ? keyOrUnknown(code) : DecodedKey{decoded.kind, KEY_CODE(code)};
+}
+
+// `rest` is what follows an Esc.
+DecodedKey decodeEscaped(std::string_view rest, const TerminalKeys& terminal) {
+  if (rest.empty()) return {Kind::Unfinished, Key::Esc};
+  const char first = rest.front();
+  if (first == ESC) return altWithSequence(rest, terminal);
+  if (rest == "O") return {Kind::Unfinished, Key::AltF6};
+  if (first == '[' || first == 'O') return decodeSequence(first, rest.substr(1));
+  if (TEXT_CHARACTERS.contains(first) || first == DEL || first == '\b') {
+    return keyOrUnknown(altKey(first));
+  }
+  if (leadingOnes(first) > 0) return decodeForeign(rest);
+  // Alt with Enter, Tab or a Ctrl key: it must not be taken for Esc, which abandons a form.
+  return {Kind::Unknown};
+}
+
 }  // namespace
 
-DecodedKey decodeKey(std::string_view bytes, char erase) {
+DecodedKey decodeKey(std::string_view bytes, const TerminalKeys& terminal) {
   const char first = bytes.front();
-  if (first == ESC) return decodeEscaped(bytes.substr(1));
+  if (first == ESC) {
+    const auto known = terminal.sequences.lower_bound(bytes);
+    const bool startsKnown = known != terminal.sequences.end() && known->first.starts_with(bytes);
+    if (startsKnown && known->first == bytes) return keyOrUnknown(known->second);
+    const DecodedKey escaped = decodeEscaped(bytes.substr(1), terminal);
+    return startsKnown && escaped.kind != Kind::Unfinished ? DecodedKey{Kind::Unfinished} : escaped;
+  }
 
-  if (leadingOnes(first) > 0) return decodeForeign(bytes);
+  if (leadingOnes(first) > 0) {
+    const DecodedKey foreign = decodeForeign(bytes);
+    if (foreign.kind == Kind::Unknown && terminal.altSetsEighthBit) return decodeEighthBit(bytes);
+    return foreign;
+  }
 
   // Of the two erasing characters, a terminal sends the other one for Ctrl-Backspace.
   if (first == DEL || first == '\b') {
-    const char backspace = erase == '\b' ? '\b' : DEL;
+    const char backspace = terminal.erase == '\b' ? '\b' : DEL;
     return {Kind::Key, first == backspace ? Key::Backspace : Key::CtrlBackspace};
   }
   return keyOrUnknown(first == '\n' ? Key::Enter : first);

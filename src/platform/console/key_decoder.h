@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "base/key_code.h"
@@ -19,9 +21,22 @@ struct DecodedKey {
   KEY_CODE key = 0;
 };
 
-// Decodes the bytes of one key. The sequences of xterm, tmux, rxvt and the Linux console do not
-// contradict each other, so all are understood whatever TERM says. `erase` is the character that
-// the terminal's erase key sends.
-DecodedKey decodeKey(std::string_view bytes, char erase);
+// How the running terminal sends its keys.
+struct TerminalKeys {
+  // The sequences that its entry in the terminal database names, with their keys; 0 for a key
+  // that a PC does not have. Where terminals differ on what a sequence means, these decide.
+  std::map<std::string, KEY_CODE, std::less<>> sequences;
+  // The character that its erase key sends.
+  char erase = '\177';
+  // Alt may arrive as the character with its eighth bit set, which nobody could ask it not to do.
+  bool altSetsEighthBit = false;
+
+  // The keys of the named entry; only the common forms below when the database lacks it.
+  static TerminalKeys ofEntry(const std::string& terminalType);
+};
+
+// Decodes the bytes of one key: by the terminal's own sequences first, then by the forms of
+// xterm, rxvt, Konsole and the Linux console. An Esc before a key is Alt with that key.
+DecodedKey decodeKey(std::string_view bytes, const TerminalKeys& terminal);
 
 }  // namespace talmerion

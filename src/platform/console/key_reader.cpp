@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "platform/console/console.h"
-#include "platform/console/key_decoder.h"
 
 namespace talmerion {
 namespace {
@@ -25,7 +24,7 @@ constexpr auto PATIENCE_IN_SEQUENCE = 250ms;
 
 KeyReader::KeyReader() {
   if (termios modes{}; ::tcgetattr(STDIN_FILENO, &modes) == 0) {
-    erase_ = static_cast<char>(modes.c_cc[VERASE]);
+    terminal_.erase = static_cast<char>(modes.c_cc[VERASE]);
   }
   // A resize is held back until await() sleeps, so it is never missed and interrupts nothing else.
   sigset_t resize;
@@ -42,11 +41,16 @@ KeyReader::~KeyReader() {
   ::pthread_sigmask(SIG_SETMASK, &earlierMask_, nullptr);
 }
 
+void KeyReader::readAs(TerminalKeys terminal) {
+  terminal.erase = terminal_.erase;
+  terminal_ = std::move(terminal);
+}
+
 std::optional<KEY_CODE> KeyReader::poll() {
   std::optional<char> byte = nextByte(0ms);
   if (!byte) return std::nullopt;
   for (std::string bytes(1, *byte);; bytes += *byte) {
-    const auto [kind, key] = decodeKey(bytes, erase_);
+    const auto [kind, key] = decodeKey(bytes, terminal_);
     if (kind == DecodedKey::Kind::CutShort) putBack_ = bytes.back();
     if (kind != DecodedKey::Kind::Unfinished) return key;
     byte = nextByte(key == NO_PC_KEY ? PATIENCE_IN_SEQUENCE : PATIENCE_AFTER_ESC);

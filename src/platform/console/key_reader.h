@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/key_code.h"
+#include "platform/console/key_decoder.h"
 
 namespace talmerion {
 
@@ -20,6 +21,9 @@ class KeyReader {
   KeyReader& operator=(const KeyReader&) = delete;
   ~KeyReader();
 
+  // From now on, reads the keys as this terminal sends them. Its erase character stays.
+  void readAs(TerminalKeys terminal);
+
   // The next key if it is there already: NO_PC_KEY for one that a PC does not have.
   std::optional<KEY_CODE> poll();
 
@@ -29,7 +33,7 @@ class KeyReader {
  private:
   std::optional<char> nextByte(std::chrono::milliseconds patience);
 
-  char erase_ = 0;
+  TerminalKeys terminal_;
   std::optional<char> putBack_;
   bool ended_ = false;
   struct sigaction earlierOnResize_ {};

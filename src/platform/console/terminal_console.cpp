@@ -18,7 +18,9 @@ constexpr std::chrono::milliseconds PAINT_DELAY{25};
 
 TerminalConsole::TerminalConsole(LastNotice lastNotice)
     : keys_(std::make_unique<KeyReader>()), screen_(CursesScreen::open()), lastNotice_(lastNotice) {
-  if (screen_) startPainter();
+  if (!screen_) return;
+  keys_->readAs(screen_->keys());
+  startPainter();
 }
 
 TerminalConsole::~TerminalConsole() {
@@ -83,10 +85,17 @@ void TerminalConsole::lend(const std::function<void()>& borrower) {
 
 std::optional<KeyEvent> TerminalConsole::takeKey() {
   while (const std::optional<KEY_CODE> key = keys_->poll()) {
-    if (*key != KeyReader::NO_PC_KEY) return KeyEvent{*key};
+    // Keys must not act on a display that the user cannot see; leaving must still be possible.
+    const bool leaves = *key == Key::Esc || *key == Key::CtrlBreak;
+    if (*key != KeyReader::NO_PC_KEY && (leaves || isLargeEnough())) return KeyEvent{*key};
     bell();
   }
   return std::nullopt;
+}
+
+bool TerminalConsole::isLargeEnough() {
+  const std::lock_guard lock(mutex_);
+  return !screen_ || screen_->isLargeEnough();
 }
 
 // The thread inherits a mask that leaves every signal to the program's own thread.

@@ -40,6 +40,7 @@ class TerminalConsole : public Console {
   using Clock = std::chrono::steady_clock;
 
   std::optional<KeyEvent> takeKey();
+  bool isLargeEnough();
   void startPainter();
   void paintWhileProgramWorks();
   void paint();
