@@ -13,10 +13,13 @@ namespace {
 constexpr NameRules DICTIONARY_NAME{'_', {Key::Up}, Msg::NameWithoutLetter};
 constexpr BYTE_SET ENTER_OR_ESC{Key::Enter, Key::Esc};
 
-// A name that came from a pick list may hold characters that cannot be typed, as in "SHOP-2".
-bool isNameOrReference(std::string_view name) {
+// A name without a letter passes when it is no longer than a reference number and has no
+// separator, so that a reference number can be typed. A name that came from a pick list may hold
+// characters that cannot be typed, as in "SHOP-2" or "1-2".
+bool passesNameRule(std::string_view name, char separator) {
   const bool hasLetter = std::ranges::any_of(name, [](char c) { return LETTERS.contains(c); });
-  return hasLetter || (DIGITS.containsAll(name) && name.size() <= Reference::capacity());
+  return hasLetter ||
+         (name.find(separator) == std::string_view::npos && name.size() <= Reference::capacity());
 }
 
 }  // namespace
@@ -55,7 +58,8 @@ Edited<std::string> Forms::inputNameUnder(const NameRules& rules, Field field,
     if (typed.key == Key::Esc) return typed;
     typed.value = normalisedName(typed.value, rules.separator);
     typed.empty = typed.value.empty();
-    if (isNameOrReference(typed.value) || rules.uncheckedKeys.contains(typed.key)) break;
+    if (passesNameRule(typed.value, rules.separator) || rules.uncheckedKeys.contains(typed.key))
+      break;
     FM_ERROR_MESSAGE(rules.refusal);
   }
   showField(field, typed.value);

@@ -54,8 +54,13 @@ TEST_F(FormsTest, NamesAreNormalisedAndNeedALetter) {
   EXPECT_EQ(name({"123456", Tab, shows(Msg::NameWithoutLetter), "?", "a", Enter}), "123456A");
   EXPECT_EQ(row(MESSAGE_ROW), "");
 
-  console.play({Enter});
-  EXPECT_EQ(forms.FM_INPUT_NAME(FIELD, KEYS, "SHOP-2").value, "SHOP-2");
+  // Picked names may hold what cannot be typed. Without a letter, five such characters pass.
+  for (const char* picked : {"SHOP-2", "1-2", "12.45"}) {
+    console.play({Enter});
+    EXPECT_EQ(forms.FM_INPUT_NAME(FIELD, KEYS, picked).value, picked);
+  }
+  console.play({Enter, shows(Msg::NameWithoutLetter), Enter, Esc});
+  EXPECT_EQ(forms.FM_INPUT_NAME(FIELD, KEYS, "12.456").key, Esc);
 }
 
 TEST_F(FormsTest, QuestionsNeedAnAnswerAndEscSaysNo) {
