@@ -26,14 +26,17 @@ KEY_CODE editRecord(Services& services, const AttributeTable& table, const Stepp
     const int field = fields.current();
     if (key == Key::F1) {
       forms.FM_HELP_PAGE(table.screen);
-    } else if (table.fields[field].mandatory && fields.textIn(field) == " " && key != Key::Up) {
-      forms.FM_ERROR_MESSAGE(Msg::FieldMandatory);
-    } else if (key == Key::F9 || stepper.canStep(key)) {
+      continue;
+    }
+    const bool valid = !table.fields[field].mandatory || fields.textIn(field) != " ";
+    if (!valid && key != Key::Up) forms.FM_ERROR_MESSAGE(Msg::FieldMandatory);
+    // F9 checks the whole record even after the field's own refusal, which it then repeats.
+    if (key == Key::F9 || (valid && stepper.canStep(key))) {
       const int missing =
           forms.FM_CHECK_MANDATORY(answeredFlags(fields, table.fields), table.fields);
       if (missing == ALL_FIELDS_FILLED) return key;
       fields.goTo(missing);
-    } else {
+    } else if (valid || key == Key::Up) {
       fields.move(key);
     }
   }

@@ -155,6 +155,7 @@ TEST_F(AttributesTest, AFlagThatIsNeitherYesNorNoMustBeAnswered) {
   }
   edit("A", "SALES", "CUSTOMER",
        Script{F4} + refused(Msg::FieldMandatory) + Script{Tab} + refused(Msg::FieldMandatory) +
+           Script{F9} + refused(Msg::FieldMandatory) + refused(Msg::FieldMandatory) +
            Script{Up, F9} + refused(Msg::FieldMandatory) + Script{"y", F9});
   EXPECT_EQ(entity("CUSTOMER")["operational_master"], true);
   EXPECT_EQ(entity("CUSTOMER")["entry_point"], false);
