@@ -57,7 +57,8 @@ std::string messageFileOf(const EarlierTexts& texts) {
   return writer.bytes();
 }
 
-// A text is shown after the letter A, so it starts with its number: "A07 ...".
+// A text is shown after the letter A, so it starts with its number: "A07 ...". One that waits for
+// Enter ends with its symbol.
 std::string errorFileOf(const std::vector<Topic>& ascendingErrors) {
   std::string file;
   const auto addLine = [&file](const std::string& text) {
@@ -65,8 +66,9 @@ std::string errorFileOf(const std::vector<Topic>& ascendingErrors) {
   };
   for (const Topic& error : ascendingErrors) {
     while (lengthOf(file) < (numberOf(error) - 1) * ERROR_LINE_SIZE) addLine("");
-    addLine(rightAligned(numberOf(error), 2, '0') + " " + error.errorText + " " +
-            std::string(ENTER_SYMBOL));
+    std::string text = rightAligned(numberOf(error), 2, '0') + " " + error.errorText;
+    if (!error.endsRun) text += " " + std::string(ENTER_SYMBOL);
+    addLine(text);
   }
   return file;
 }
@@ -88,6 +90,7 @@ class HelpFiles {
       pages_.insert(pages_.end(), topic.pages.begin(), topic.pages.end());
     }
     for (const Topic& topic : topics) {
+      if (topic.endsRun) continue;
       const auto found =
           entryOf.find(topic.pages.empty() ? topic.sharesHelpOf : topic.heading.name);
       if (found == entryOf.end()) refuse(topic, "has no help page");

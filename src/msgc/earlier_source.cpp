@@ -30,7 +30,7 @@ class Parser {
   void parse(const std::string& name, Words& words);
 
  private:
-  enum class Within { Nothing, Drawing, Legend, Prompt, Error, Fallback };
+  enum class Within { Nothing, Drawing, Legend, Prompt, Error, Stop, Fallback };
 
   void screen(Words& words) { begin(texts_.screens, heading(words, MESSAGES_OF_A_TYPE)); }
   void page(Words& words) { begin(texts_.framePages, heading(words, FRAME_PAGES)); }
@@ -41,6 +41,8 @@ class Parser {
   void standard(Words& words) { promptForm(words, &Topic::standard); }
   void terse(Words& words) { promptForm(words, &Topic::terse); }
   void error(Words& words);
+  void stop(Words& words);
+  void errorOrStop(Words& words, Within within, int longest);
   void fallback(Words& words);
   void help(Words& words);
 
@@ -57,10 +59,10 @@ class Parser {
 
 void Parser::parse(const std::string& name, Words& words) {
   static const std::map<std::string, void (Parser::*)(Words&)> DIRECTIVES{
-      {"screen", &Parser::screen},     {"page", &Parser::page},   {"legend", &Parser::legend},
-      {"normal", &Parser::normal},     {"alt", &Parser::alt},     {"prompt", &Parser::prompt},
-      {"standard", &Parser::standard}, {"terse", &Parser::terse}, {"error", &Parser::error},
-      {"fallback", &Parser::fallback}, {"help", &Parser::help}};
+      {"screen", &Parser::screen},     {"page", &Parser::page},         {"legend", &Parser::legend},
+      {"normal", &Parser::normal},     {"alt", &Parser::alt},           {"prompt", &Parser::prompt},
+      {"standard", &Parser::standard}, {"terse", &Parser::terse},       {"error", &Parser::error},
+      {"stop", &Parser::stop},         {"fallback", &Parser::fallback}, {"help", &Parser::help}};
 
   if (const auto directive = DIRECTIVES.find(name); directive != DIRECTIVES.end()) {
     (this->*directive->second)(words);
@@ -116,11 +118,16 @@ void Parser::promptForm(const Words& words, Message Topic::*form) {
   drawing_->openBlock({FIRST_PROMPT_ROW, 0, Slot::Prompt, {}}, LAST_PROMPT_ROW);
 }
 
-void Parser::error(Words& words) {
-  begin(texts_.errors, heading(words, HIGHEST_ERROR), Within::Error);
+void Parser::error(Words& words) { errorOrStop(words, Within::Error, LONGEST_ERROR); }
+
+void Parser::stop(Words& words) { errorOrStop(words, Within::Stop, LONGEST_STOP); }
+
+void Parser::errorOrStop(Words& words, Within within, int longest) {
+  begin(texts_.errors, heading(words, HIGHEST_ERROR), within);
   topic_->errorText = words.text();
-  if (topic_->errorText.empty() || lengthOf(topic_->errorText) > LONGEST_ERROR) {
-    words.fail("an error has 1 to 38 characters");
+  topic_->endsRun = within == Within::Stop;
+  if (topic_->errorText.empty() || lengthOf(topic_->errorText) > longest) {
+    words.fail("its text has 1 to " + std::to_string(longest) + " characters");
   }
 }
 
@@ -130,6 +137,7 @@ void Parser::fallback(Words& words) {
 
 void Parser::help(Words& words) {
   if (topic_ == nullptr) words.fail("this belongs to no prompt or error");
+  if (within_ == Within::Stop) words.fail("a stop waits for no key, so F1 cannot reach its help");
   if (!words.atText()) {
     if (words.word() != "as") words.fail("help takes a title, or as and a name");
     topic_->sharesHelpOf = words.name();

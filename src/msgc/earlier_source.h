@@ -10,8 +10,10 @@ namespace talmerion::msgc {
 // The help viewer's own pages come first in the page file.
 inline constexpr int FRAME_PAGES = 9;
 
-// An error's text shares its 44 characters with its number and the Enter symbol.
+// An error's text shares its 44 characters with its number and the Enter symbol. A stop waits
+// for no key, so it has no Enter symbol.
 inline constexpr int LONGEST_ERROR = 38;
+inline constexpr int LONGEST_STOP = 41;
 
 // What F1 can be pressed on: a prompt, an error, or neither.
 struct Topic {
@@ -19,6 +21,7 @@ struct Topic {
   Message standard{};
   Message terse{};
   std::string errorText{};
+  bool endsRun = false;  // an error that is only shown as the run's last words
   std::vector<Message> pages{};
   std::string sharesHelpOf{};
 };

@@ -40,7 +40,10 @@ TEST_F(EarlierProgramTest, MissingSystemFilesStopItClearly) {
   EXPECT_THAT(runToStop("C:", {shows("System parameter file missing"), Enter}), HasSubstr("9001"));
   directory.write("PARAMS.DAT", "");
   directory.write("ERFILE.VX", systemFile("ERFILE.VX"));
-  EXPECT_THAT(runToStop("C:", {}), HasSubstr("A14 MSFILE.VX is missing"));
+  // The stop waits for no key, so its line names none: the text is only padded to its 45
+  // characters.
+  EXPECT_EQ(runToStop("C:", {}), "? Error: A14 MSFILE.VX is missing. Install again." +
+                                     std::string(5, ' ') + "\n  Error Code 3000\n");
 }
 
 class CoreTest : public LibraryTest {
