@@ -1,6 +1,7 @@
 // A small program on the real platform, for the tests that need a real terminal or process.
 //
 //   probe          a form that lists the codes of the keys pressed, until "q"
+//   probe insert   the same with a cursor that is a block while Insert is on
 //   probe work     writes a progress line and then neither writes nor waits
 //   probe print    prints a report and ends
 //   probe parent   runs the form as its child, then tells how that ended
@@ -38,18 +39,27 @@ int readKey(Machine& machine) {
   return key.AH == 0 ? Key::CtrlBreak : EXTENDED_KEY_BASE + key.AH;
 }
 
-void form(Machine& machine) {
+void showInsertState(Machine& machine) {
+  const auto state = machine.DOS_INTERRUPT(KEYBOARD_INTERRUPT, {.AH = KeyboardService::ShiftState});
+  const std::uint8_t top = (state.AL & ShiftBit::Insert) != 0 ? 0 : 6;
+  machine.DOS_INTERRUPT(VIDEO_INTERRUPT, {.AH = VideoService::SetCursorShape, .CL = 7, .CH = top});
+  machine.DOS_INTERRUPT(VIDEO_INTERRUPT, {.AH = VideoService::SetCursor, .DL = 0, .DH = 5});
+}
+
+void form(Machine& machine, bool showsInsert) {
   machine.memory().resolve(SHARED_BYTE, 1)[0] = std::byte{42};
   std::fputs("form started\n", stderr);
   write(machine, 0, "┌─ Probe ─┐ ► é", 0x1E);
   write(machine, 1, "process " + std::to_string(::getpid()) + ".");
   write(machine, 24, leftAligned("Legend", LAST_COLUMN) + "$");
   machine.DOS_INTERRUPT(VIDEO_INTERRUPT, {.AH = VideoService::SetCursorShape, .CH = 0x20});
+  if (showsInsert) showInsertState(machine);
   std::string codes;
   for (int key = readKey(machine); key != 'q'; key = readKey(machine)) {
     codes += std::to_string(key) + " ";
     if (key == Key::Space) codes.clear();
     write(machine, 3, leftAligned("[" + codes + "]", SCREEN_COLUMNS));
+    if (showsInsert) showInsertState(machine);
   }
 }
 
@@ -89,7 +99,7 @@ int main(int argc, char** argv) try {
   } else if (mode == "parent") {
     parent(machine);
   } else {
-    form(machine);
+    form(machine, mode == "insert");
   }
 } catch (const talmerion::EndOfInput&) {
   return 1;

@@ -147,6 +147,21 @@ TEST_F(TerminalTest, KeysDoNothingWhileTheDisplayCannotBeSeenButLeaving) {
   EXPECT_EQ(terminal.query("#{window_bell_flag}"), "1");
 }
 
+TEST_F(TerminalTest, TellsOfInsertWhereTheCursorCannotChangeItsShape) {
+  Terminal unshaped = startWith("TERM=screen-256color", "insert");
+  ASSERT_TRUE(unshaped.shows("Probe"));
+  unshaped.press({"IC"});
+  EXPECT_TRUE(unshaped.eventually([&] { return unshaped.row(5).ends_with(" Insert"); }));
+  unshaped.press({"IC"});
+  EXPECT_TRUE(unshaped.shows("[202 202 ]"));
+  EXPECT_EQ(unshaped.row(5), "");
+
+  Terminal shaped = start("insert");
+  shaped.press({"IC"});
+  EXPECT_TRUE(shaped.shows("[202 ]"));
+  EXPECT_TRUE(shaped.hides("Insert"));
+}
+
 TEST_F(TerminalTest, StaysLegibleOnPoorTerminals) {
   const Terminal plain = startWith("LC_ALL=C TERM=vt100");
   EXPECT_TRUE(plain.shows("+- Probe -+ > e"));

@@ -124,6 +124,18 @@ CellRow withNotice(CellRow cells, const std::string& notice) {
   return cells;
 }
 
+// Where the cursor cannot take the shape that tells of Insert, this tag at the end of its row does.
+CellRow withInsertTag(CellRow cells, int cursorColumn) {
+  constexpr std::string_view TAG = " Insert ";
+  constexpr Attribute TAG_ATTRIBUTE = 0x70;  // black on grey
+  const bool coversCursor = cursorColumn >= SCREEN_COLUMNS - std::ssize(TAG);
+  std::ranges::transform(TAG, coversCursor ? cells.begin() : cells.end() - TAG.size(),
+                         [](char character) {
+                           return Cell{character, TAG_ATTRIBUTE};
+                         });
+  return cells;
+}
+
 }  // namespace
 
 std::unique_ptr<CursesScreen> CursesScreen::open() {
@@ -223,12 +235,16 @@ void CursesScreen::drawCells(const Display& display) {
   const int leftOut = LINES < SCREEN_ROWS ? rowChooser_.rowToLeaveOut(display) : SCREEN_ROWS;
   const int noticeRow = display.notice.empty() ? -1 : rowForNotice(display, leftOut);
   const auto lineOf = [leftOut](int row) { return row > leftOut ? row - 1 : row; };
+  const bool onScreen = display.cursorRow <= LAST_ROW && display.cursorColumn <= LAST_COLUMN;
+  const bool tagsInsert =
+      onScreen && display.cursor == CursorLook::Block && capability("Ss").empty();
   for (int row = 0; row < SCREEN_ROWS; ++row) {
     if (row == leftOut) continue;
-    const CellRow& cells = display.cells[row];
-    drawRow(lineOf(row), row == noticeRow ? withNotice(cells, display.notice) : cells);
+    CellRow cells =
+        row == noticeRow ? withNotice(display.cells[row], display.notice) : display.cells[row];
+    if (tagsInsert && row == display.cursorRow) cells = withInsertTag(cells, display.cursorColumn);
+    drawRow(lineOf(row), cells);
   }
-  const bool onScreen = display.cursorRow <= LAST_ROW && display.cursorColumn <= LAST_COLUMN;
   setCursor(onScreen ? display.cursor : CursorLook::Hidden);
   ::wmove(stdscr, lineOf(display.cursorRow), display.cursorColumn);
 }
