@@ -51,11 +51,11 @@ class CopyScreen : public SetScreen {
     if (field != TO_SET) return validateSource(field);
     if (sets.DC_SET_DIR_EXISTS(text(TO_SET))) return std::nullopt;
     if (type == TDS) return Msg::NoSuchIdsSet;
-    // A new set's directory cannot be made on a drive that does not answer, nor where a file or
-    // a directory without a set has its name.
+    // A new set's directory cannot be made on a drive that does not answer, nor where anything
+    // that is not a set has its name.
     const ParsedSpec spec = FS_PARSE(text(TO_SET));
     return unless(spec.valid() && dos.DOS_FREE_SPACE(spec.parts.drive).ok() &&
-                      !sets.isNameTaken(text(TO_SET)),
+                      !dos.isNameTaken(sets.directoryOf(text(TO_SET))),
                   Msg::SetNameUnusable);
   }
 

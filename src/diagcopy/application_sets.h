@@ -41,10 +41,6 @@ class ApplicationSets {
   bool DC_SET_DIR_EXISTS(std::string_view set);
   // The same, for a set's name or its directory's.
   bool IS_SET_EXISTS(std::string_view set);
-  // Whether anything on the disk, a set or not, has the name of the set's directory.
-  bool isNameTaken(std::string_view set) {
-    return dos_.findFiles(directoryOf(set), FileAttribute::Directory).ok();
-  }
   SET_FILE_LIST IS_LIST(std::string_view directory, std::string_view pattern);
 
   // Asks before each diagram that it overwrites, and makes a set that is new. It stops at the first

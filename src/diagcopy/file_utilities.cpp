@@ -49,7 +49,7 @@ DosError FileUtilities::FX_TEST_WRITE(std::string_view path) {
   const ParsedSpec spec = FS_PARSE(path);
   if (!spec.valid()) return static_cast<DosError>(spec.result);
   if (const DosError error = dos_.DOS_TEST_WRITE(spec.parts.drive)) return error;
-  if (exists(path)) return DOS_FILE_EXISTS;
+  if (dos_.isNameTaken(path)) return DOS_FILE_EXISTS;
   if (const DosError error = dos_.writeFile(path, PROBE)) return error;
 
   const DosResult<std::string> readBack = dos_.readFile(path);

@@ -27,7 +27,7 @@ DosError StagingArea::create() {
   int number = 0;
   do {
     path = pathIn(set_, "~COPY" + std::to_string(++number));
-  } while (dos_.findFiles(path, FileAttribute::Directory).ok());
+  } while (dos_.isNameTaken(path));
 
   const DosError error = dos_.DOS_MAKE_DIR(path);
   if (error == DOS_OK) directory_ = path;

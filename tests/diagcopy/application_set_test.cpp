@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "diagcopy/diagcopy_test.h"
 
 namespace talmerion::diagcopy {
@@ -76,6 +78,27 @@ TEST_F(ApplicationSetTest, RefusesWhatCannotBeDone) {
   };
   for (const auto& [type, choice, keys, error] : cases) expectRefusal(type, choice, keys, error);
   EXPECT_EQ(onDisk(), start);
+}
+
+TEST_F(ApplicationSetTest, RefusesANewSetWhoseNameALinkOrAFifoHas) {
+  startWith(PLAN + APPS);
+  const auto path = [&](const char* name) { return (directory.path() / name).string(); };
+  std::filesystem::create_symlink(path("PLAN.IDS"), path("LINK.IDS"));
+  std::filesystem::create_symlink(path("NOWHERE"), path("LINK.AAD"));
+  ASSERT_EQ(::mkfifo(path("FIFO.IDS").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(path("FIFO").c_str(), 0600), 0);
+  const std::tuple<const char*, Script> cases[] = {
+      {"IDS", {"PLAN", Enter, Enter, "LINK", Enter}},
+      {"IDS", {"PLAN", Enter, Enter, "FIFO", Enter}},
+      {"AAD", {"APPS", Enter, Enter, "LINK", Enter}},
+      {"DFD", {"BOOKSHOP", Enter, Enter, "FIFO", Enter}},
+  };
+  directory.write("BOOKSHOP/BOOKSHOP.DFD", "");
+  for (const auto& [type, keys] : cases) expectRefusal(type, "C", keys, Msg::SetNameUnusable);
+  for (const char* name : {"LINK.IDS", "LINK.AAD", "FIFO.IDS", "FIFO"}) {
+    EXPECT_TRUE(std::filesystem::is_symlink(path(name)) || std::filesystem::is_fifo(path(name)))
+        << name;
+  }
 }
 
 TEST_F(ApplicationSetTest, StopsWhenTheDirectoryOfANewSetCannotBeMade) {

@@ -74,6 +74,12 @@ TEST_F(DosTest, NoPathLeavesItsDrive) {
         testing::Each(testing::Ne(DOS_OK)));
   }
   EXPECT_NE(dos_.DOS_REMOVE_DIR("A:\\"), DOS_OK);
+  for (const char* taken : {"LINK", "dangling", "OUT", "FIFO", "SUB", "SUB\\MINE"}) {
+    EXPECT_TRUE(dos_.isNameTaken(taken)) << taken;
+  }
+  for (const char* free : {"NEW", "SUB\\NEW", "NOWHERE\\NEW", "OUT\\SECRET"}) {
+    EXPECT_FALSE(dos_.isNameTaken(free)) << free;
+  }
   EXPECT_EQ(host_.entries(), before);
   EXPECT_EQ(host_.read("SECRET"), "secret");
 }

@@ -80,7 +80,7 @@ int Dos::DOS_TEST_WRITE(char letter) {
 DosError Dos::DOS_MAKE_DIR(std::string_view path) {
   const auto [error, place] = drives_.locate(path);
   if (error != DOS_OK) return error;
-  return place.status ? DOS_ACCESS_DENIED : files_.makeDirectory(place.host);
+  return isNameTaken(path) ? DOS_ACCESS_DENIED : files_.makeDirectory(place.host);
 }
 
 DosError Dos::DOS_REMOVE_DIR(std::string_view path) {
@@ -130,6 +130,11 @@ DosResult<FoundFile> Dos::DOS_FIND_FILE(std::string_view pattern, int attributes
   FoundFile next = std::move(stillToFind_.front());
   stillToFind_.pop_front();
   return {DOS_OK, std::move(next)};
+}
+
+bool Dos::isNameTaken(std::string_view path) const {
+  const auto [error, place] = drives_.locate(path);
+  return error == DOS_OK && place.status.has_value();
 }
 
 bool Dos::isSameFile(std::string_view left, std::string_view right) {

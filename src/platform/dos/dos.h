@@ -65,6 +65,9 @@ class Dos {
   DosResult<std::vector<FoundFile>> findFiles(std::string_view pattern, int attributes);
   // The same one at a time: `first` starts a search, and later calls ignore the other arguments.
   DosResult<FoundFile> DOS_FIND_FILE(std::string_view pattern, int attributes, bool first);
+  // True when anything on the disk has that name: a file, a directory, a link, a FIFO or a device.
+  // A name in a directory that is not there is free.
+  bool isNameTaken(std::string_view path) const;
   // True when both paths lead to one existing file or directory, however they are spelt.
   bool isSameFile(std::string_view left, std::string_view right);
 
