@@ -275,6 +275,43 @@ TEST_F(SchemaBuildTest, StoresARecordNearTheFirstOwnerWithFewestMembers) {
   EXPECT_THAT(printouts(), IsEmpty());
 }
 
+// The passes go down the table: A waits for B, which comes after it, while D joins C's area in the
+// first pass, so that it stands before A.
+TEST_F(SchemaBuildTest, PlacesViaRecordsPassByPassInTheOrderOfTheTable) {
+  importShop(R"({"name": "A", "entry_point": false}, {"name": "B", "entry_point": false},
+                {"name": "C", "items": [{"name": "K", "key": true}]},
+                {"name": "D", "entry_point": false})",
+             R"({"name": "B_HAS", "master": "B", "detail": "A"},
+                {"name": "C_HAS", "master": "C", "detail": "B"},
+                {"name": "C_ALSO_HAS", "master": "C", "detail": "D"})");
+  generateShop();
+  EXPECT_THAT(schemas(), HasSubstr("area C-AREA FNAME=FILE1 PAGE=1 FOR 100\n"
+                                   "    record C\n    record B\n    record D\n    record A\n"));
+}
+
+// The index key of a master without items is a single item of the detail named after it, never
+// the first of a group.
+TEST_F(SchemaBuildTest, KeysAnIndexOfAMasterWithoutItemsByASingleItemOfItsName) {
+  importShop(R"({"name": "GROUPED",
+                 "items": [{"name": "N", "key": true}, {"name": "M", "group": 1},
+                           {"name": "O", "group": 1}]},
+                {"name": "SINGLE", "items": [{"name": "N", "key": true}, {"name": "M"}]},
+                {"name": "M", "operational_master": true})",
+             R"({"name": "X", "master": "M", "detail": "GROUPED"},
+                {"name": "Y", "master": "M", "detail": "SINGLE"})",
+             R"({"names": ["M"], "format": "CHAR"}, {"names": ["N"], "format": "CHAR"},
+                {"names": ["O"], "format": "CHAR"})");
+  generateShop();
+  const std::string schema = schemas();
+  EXPECT_THAT(schema, ContainsRegex("set X SYSTEM-0001 [^\n]*\n    key M-0001\n"));
+  EXPECT_THAT(schema, ContainsRegex("set Y SYSTEM-0002 [^\n]*\n    key M\n"));
+  EXPECT_EQ(
+      printout(),
+      heading(1) + R"(No item matching operational master M was found on entity GROUPED.  Element
+M-0001 has been added to GROUPED as index key for the set X.
+)" + "\f");
+}
+
 TEST_F(SchemaBuildTest, KeepsLongElementNamesApartAndWithinThirtyTwoCharacters) {
   importShop(R"({"name": "E", "items": [
                   {"name": "DATE_OF_THE_FIRST_DELIVER_MADE", "key": true, "group": 1},
