@@ -4,6 +4,7 @@
 #include "diagcopy/diagram_types.h"
 #include "diagcopy/screens.h"
 #include "messages/msg.h"
+#include "platform/dos/file_name.h"
 #include "platform/dos/machine.h"
 #include "services/file_spec.h"
 #include "services/words.h"
@@ -26,9 +27,11 @@ std::string DIAGRAM_TYPE_FILE(const std::string& systemDirectory, const std::str
   return FS_JOIN({.directory = systemDirectory, .name = type, .extension = "VWF"});
 }
 
+// A type is the extension of its files, so it holds no wildcard that could find another's file.
 bool DC_CHECK_TYPE(FileUtilities& files, const std::string& systemDirectory,
                    const std::string& type) {
-  return lengthOf(type) == TYPE_LENGTH && files.exists(DIAGRAM_TYPE_FILE(systemDirectory, type));
+  return lengthOf(type) == TYPE_LENGTH && DOS_NAME_CHARACTERS.containsAll(type) &&
+         files.exists(DIAGRAM_TYPE_FILE(systemDirectory, type));
 }
 
 const ScreenPair& screensOf(std::string_view type) {

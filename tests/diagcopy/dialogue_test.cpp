@@ -9,7 +9,7 @@ class DialogueTest : public DiagcopyTest {
 };
 
 TEST_F(DialogueTest, StopsUnderItsOwnBannerForAnUnknownType) {
-  for (const char* tail : {"S:", "S: DF", "S: DFDX", "S: XYZ"}) {
+  for (const char* tail : {"S:", "S: DF", "S: DFDX", "S: XYZ", "S: D?D", "S: ???"}) {
     EXPECT_THAT(runToStop(tail, {shows("B00  QUILL-BOX FATAL ERROR"),
                                  shows("INVALID DIAGRAM TYPE PASSED."), Enter}),
                 testing::HasSubstr("? Error: Quill-Box error\n  Error Code 5999"));
