@@ -25,6 +25,7 @@ class SetScreen : public ActionScreen {
   }
 
   ApplicationSets sets{setTypeOf(type), dos, forms, files, questions};
+  AadSets aadSets{dos, forms, files, questions};
 
  private:
   Refusal validateSet(const std::string& set) {
@@ -72,8 +73,12 @@ class CopyScreen : public SetScreen {
   Sequel act() override {
     const DiagramInSet from = diagramAt(SET);
     const DiagramInSet to = diagramAt(TO_SET);
-    const bool withTds = type == IDS && from.name.empty() && files.exists(sets.pathOf(TDS, from));
-    if (sets.IS_COPY(type, from, to) && withTds) sets.IS_COPY(TDS, from, to);
+    if (type == AAD) {
+      aadSets.AS_COPY(from, to);
+    } else {
+      const bool withTds = type == IDS && from.name.empty() && files.exists(sets.pathOf(TDS, from));
+      if (sets.IS_COPY(type, from, to) && withTds) sets.IS_COPY(TDS, from, to);
+    }
     return {.current = SET, .emptied = {SET, NAME, TO_SET, TO_NAME}};
   }
 };
@@ -92,6 +97,8 @@ class DeleteScreen : public SetScreen {
   Sequel act() override {
     if (type != TDS && text(NAME) == withoutDrive(text(SET))) {
       forms.FM_ERROR_MESSAGE(Msg::OwnDiagramStaysWithSet);
+    } else if (type == AAD) {
+      aadSets.AS_DELETE(diagramAt(SET));
     } else {
       sets.IS_DELETE(type, diagramAt(SET));
     }
