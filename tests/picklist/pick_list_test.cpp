@@ -142,6 +142,24 @@ TEST_F(PickListTest, SaysThatAListIsEmptyAndChoosesNothingFromIt) {
   }
 }
 
+TEST_F(PickListTest, HidesTheCallersLegendOfListKeysWhileItsListIsEmpty) {
+  const auto legendWhile = [&](const char* set) {
+    std::string during;
+    call(
+        [&](Services& services, PickRequest& request) {
+          services.screen.DS_WRITE_TEXT(LAST_ROW, 1, 7, "Enter Choose");
+          request.GI_INIT_REQUEST(PICK_MODE::Records, set);
+          request.GI_ADD_COLUMN("DSNAME", 1, 1, 30, true);
+          request.choose();
+          EXPECT_EQ(services.screen.DS_READ_CELL(LAST_ROW, 1).character, 'E');
+        },
+        {check([&](const Display& display) { during = rowText(display, LAST_ROW); }), Esc});
+    return trimmed(during);
+  };
+  EXPECT_EQ(legendWhile("DSNAMES"), "Enter Choose");
+  EXPECT_EQ(legendWhile("RELNAMES"), "");
+}
+
 TEST_F(PickListTest, StartsAtTheTextOfferedAndGoesOnWhereAnEndingKeyLeftIt) {
   call(
       [](Services&, PickRequest& request) {

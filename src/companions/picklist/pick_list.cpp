@@ -15,6 +15,29 @@ constexpr char MORE_ABOVE = '\x1E';
 constexpr char MORE_BELOW = '\x1F';
 constexpr std::string_view ARROWS = "\x18\x19";
 
+// An empty list takes no key but those that end it, as its frame says. The legend of list keys that
+// the caller may have put on the last row is then hidden while the list waits.
+class CallersLegend {
+ public:
+  CallersLegend(Screen& screen, bool hidden, Attribute background) : screen_(screen) {
+    if (!hidden) return;
+    CellRow& row = legend_.emplace();
+    for (int column = 0; column < SCREEN_COLUMNS; ++column) {
+      row[column] = screen_.DS_READ_CELL(LAST_ROW, column);
+    }
+    screen_.DS_CLEAR_ROW(LAST_ROW, background);
+  }
+  ~CallersLegend() {
+    if (legend_) screen_.DS_WRITE_ROW(LAST_ROW, *legend_);
+  }
+  CallersLegend(const CallersLegend&) = delete;
+  CallersLegend& operator=(const CallersLegend&) = delete;
+
+ private:
+  Screen& screen_;
+  std::optional<CellRow> legend_;
+};
+
 // One start of a pick-list program. Between starts the request itself remembers where the user
 // was: the entry in its text, the entry's place on the page in its first reserved byte.
 class PickList {
@@ -34,6 +57,8 @@ class PickList {
     keyboard_.KB_UPPER_CASE_ON();
     KEY_CODE key = request_.key;
     if (key == Key::Esc) {
+      const Attribute background = request_.attributes[1];
+      const CallersLegend legend(screen_, page_.shown().empty(), background);
       key = converse();
     } else {
       page_.move(key);
