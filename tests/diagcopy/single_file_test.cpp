@@ -35,7 +35,7 @@ TEST_F(SingleFileTest, AFailureLosesNothing) {
   };
   failEachChange("ERD", START, {"C", Enter, "PLAN", Enter, "OLD", Enter, "Y", Enter}, "Not copied",
                  unchanged);
-  failEachChange("ERD", START, {"D", Enter, "OLD", Enter, "Y", Enter}, "Not all was", unchanged);
+  failEachChange("ERD", START, {"D", Enter, "OLD", Enter, "Y", Enter}, "Not all was deleted", unchanged);
 }
 
 TEST_F(SingleFileTest, DeletesOnceTheUserAgrees) {
