@@ -36,7 +36,12 @@ TEST_F(EditingTest, CopiesFromOneFieldAndPastesIntoAnother) {
   EXPECT_EQ(library.editor.pasteText, "A1B ");
   EXPECT_EQ(edit("", {AltF9, "c", Enter}), "AB C");
   EXPECT_EQ(console.bells(), 1);
-  EXPECT_EQ(edit("VWXYZ", {Ins, AltF9, shows(Error::FieldFull), Enter, Enter}), "VWXYZ");
+  // Into a full field each letter and the blank of "A1B " is refused, and the digit rings.
+  const int bellsBefore = console.bells();
+  const Script refusal{shows(Error::FieldFull), Enter};
+  EXPECT_EQ(edit("VWXYZ", Script{Ins, AltF9} + refusal + refusal + refusal + Script{Enter}),
+            "VWXYZ");
+  EXPECT_EQ(console.bells() - bellsBefore, 4);
 }
 
 TEST_F(EditingTest, AReferenceComesBackRightJustifiedOrEmpty) {

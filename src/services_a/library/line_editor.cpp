@@ -61,13 +61,13 @@ bool LineEditor::type(FieldLine& line, char character) {
   return false;
 }
 
-// A full field is reported once, not for every character that is left.
+// Types the paste text as if it were typed: into a full field, each character shows its error.
 void LineEditor::paste(FieldLine& line, const BYTE_SET& dataCharacters) {
   for (const char character : pasteText) {
-    if (!dataCharacters.contains(character)) {
+    if (dataCharacters.contains(character)) {
+      type(line, character);
+    } else {
       screen_.DS_BELL();
-    } else if (!type(line, character)) {
-      return;
     }
   }
 }
