@@ -29,11 +29,6 @@ int firstField(Editable editable) {
   return editable == Editable::Everything ? NAME_FIELD : ROLE_FIELD;
 }
 
-Msg legendOf(int field) {
-  if (field == NAME_FIELD) return Msg::ItemNameKeys;
-  return field == COMMENT_FIELD ? Msg::ItemCommentKeys : Msg::ItemDetailKeys;
-}
-
 class ItemForm {
  public:
   ItemForm(Services& services, EntityItem& item, int firstField)
@@ -43,7 +38,9 @@ class ItemForm {
         name_(item.name),
         link_(item.link),
         firstField_(firstField),
-        field_(firstField) {}
+        field_(firstField),
+        legend_(firstField == NAME_FIELD ? Msg::ItemNameKeys : Msg::ItemDetailKeys),
+        definesItems_(firstField != NAME_FIELD) {}
 
   bool edit();
 
@@ -63,6 +60,10 @@ class ItemForm {
   EDIXR& link_;
   int firstField_;
   int field_;
+  // One legend serves the whole form: a new item's, or an amended one's.
+  Msg legend_;
+  // F7 works once a field has been left, and then does nothing on the name.
+  bool definesItems_;
 };
 
 // Only the last field ends the form, so that a changed name always takes the role's check with it.
@@ -71,6 +72,7 @@ bool ItemForm::edit() {
     const KEY_CODE key = input();
     if (key == Key::Esc) return false;
     std::optional<Msg> error = check();
+    if (!error || PREVIOUS_FIELD_KEYS.contains(key)) definesItems_ = true;
     if (PREVIOUS_FIELD_KEYS.contains(key)) {
       field_ = std::max(field_ - 1, firstField_);
       continue;
@@ -88,13 +90,15 @@ bool ItemForm::edit() {
 // Goes on through help, the lists and the data item.
 KEY_CODE ItemForm::input() {
   forms_.state().keys = PICK_FORM_KEYS | PAGING_KEYS;
-  if (field_ != NAME_FIELD) forms_.state().keys.add(Key::F7);
-  forms_.FM_SHOW_MESSAGE(legendOf(field_));
+  if (definesItems_) forms_.state().keys.add(Key::F7);
+  forms_.FM_SHOW_MESSAGE(legend_);
   for (;;) {
     switch (const KEY_CODE key = inputField()) {
       case Key::F1: forms_.FM_HELP_PAGE(Msg::EntityItemForm); break;
       case Key::F2: DI_BROWSE_NAMES(services_, NAME_LIST_WINDOW); break;
-      case Key::F7: DI_DEFINE_ITEM(services_, name_); break;
+      case Key::F7:
+        if (field_ != NAME_FIELD) DI_DEFINE_ITEM(services_, name_);
+        break;
       case Key::PgUp:
       case Key::PgDn: ItemList(services_, LAST_LIST_ROW).LDS_PAGE_ITEMS(key); break;
       default: return key;

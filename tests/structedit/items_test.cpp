@@ -160,6 +160,15 @@ TEST_F(InventoryTest, TheListShowsDataItemsAndGivesANameOnlyToTheNameField) {
   EXPECT_EQ(entity("ORDER")["items"][1]["name"], "TOWN");
 }
 
+// F7 rings on the name until a field has been left; then it does nothing there.
+TEST_F(InventoryTest, DefinesAnItemOnlyFromTheFieldsAfterItsName) {
+  int bells = 0;
+  const Step countBells = check([&](const Display&) { bells = console.bells(); });
+  const Step rangOnce = check([&](const Display&) { EXPECT_EQ(console.bells(), bells + 1); });
+  editItems("PAYMENT",
+            {"e", Enter, countBells, "AMOUNT", F7, Enter, Up, F7, hides("Format"), rangOnce, Esc});
+}
+
 TEST_F(InventoryTest, DefinesANewItemAndStaysOnTheEntity) {
   editItems("PAYMENT", Script{"e", Enter, "AMOUNT", F7, hides("Format"), Enter, F7, "num", Enter,
                               Clear, "9", F1, shows(Msg::DataItemHelp), Esc} +
