@@ -17,8 +17,8 @@ constexpr std::string_view DEFAULTS = "V0300";
 
 [[noreturn]] void refuse(DbStatus status, int code, const std::string& routine) {
   throw FatalError(code, status,
-                   routine + (status == DB_STATUS_FULL ? " - Database full"
-                                                       : " - Unexpected database status code"));
+                   routine + " - " +
+                       (status == DB_STATUS_FULL ? "Database full" : unexpectedStatusText(status)));
 }
 
 }  // namespace

@@ -198,6 +198,33 @@ TEST_F(DurabilityTest, RefusesASecondWriterButNotAReader) {
   EXPECT_THAT(names(reader, "BOXES"), ElementsAre("A")) << "a reader's view stays as it was";
 }
 
+// SQLite names its log by the path, so a second writer by another path would not see the first.
+TEST_F(DurabilityTest, RefusesASecondWriterHoweverItReachesTheFile) {
+  fs::create_directory(directory / "b");
+  fs::create_directory(directory / "c");
+  fs::create_hard_link(file, directory / "b" / "repository.db");
+  fs::create_symlink(file, directory / "c" / "repository.db");
+  const std::vector<fs::path> otherPaths = {directory / "b" / "repository.db",
+                                            directory / "c" / "repository.db",
+                                            directory / "b" / ".." / "repository.db"};
+  for (const fs::path& path : otherPaths) EXPECT_FALSE(Database::isInUse(path)) << path;
+
+  open();
+  addBox(db, "A");
+  db.commit();
+  for (const fs::path& path : otherPaths) {
+    Database second(schema, path);
+    EXPECT_EQ(second.DML_INIT(0), DB_STATUS_UNAVAILABLE) << path;
+    EXPECT_THAT(second.openFailure(), HasSubstr("in use")) << path;
+  }
+  ASSERT_EQ(db.DML_TERMINATE(), DB_STATUS_OK);
+  for (const fs::path& path : otherPaths) EXPECT_FALSE(Database::isInUse(path)) << path;
+
+  Database second(schema, otherPaths.front());
+  ASSERT_EQ(second.DML_INIT(0), DB_STATUS_OK);
+  EXPECT_THAT(names(second, "BOXES"), ElementsAre("A"));
+}
+
 TEST_F(DurabilityTest, RefusesWhatIsNotItsRepositoryAndLeavesItAlone) {
   runSql("PRAGMA user_version = 2");
   expectRefusal("newer version");

@@ -4,6 +4,7 @@
 
 #include "fixture/program_test.h"
 #include "messages/msg.h"
+#include "schema/schema.h"
 #include "services/parameter_block.h"
 
 namespace talmerion::menu {
@@ -133,6 +134,21 @@ TEST_F(MenuTest, FinishesAnInterruptedFlowLoadBeforeANewOne) {
   // An interactive run would throw the pending work away.
   program = [](auto&&...) { return ChildOutcome{.standardError = "in use"}; };
   EXPECT_THAT(run({"h", shows("in use"), Enter, Esc}), ElementsAre(CONTINUATION));
+}
+
+TEST_F(MenuTest, StartsNoProgramOnAProjectThatAnotherProgramHolds) {
+  system.write("DFD.VWF", "");
+  Database other(repositorySchema(), directory.path() / "repository.db");
+  program = [&](Machine&, const ChildCommand&) {  // and another program opens it meanwhile
+    EXPECT_EQ(other.DML_INIT(0), DB_STATUS_OK);
+    return ChildOutcome{};
+  };
+  EXPECT_THAT(run({"1", hides("has this project open"), "a", shows(Msg::ProjectInUse), "h",
+                   shows(Msg::ProjectInUse), "1", hides("has this project open"), Esc}),
+              ElementsAre("diagcopy S: DFD", "diagcopy S: DFD"));
+  ASSERT_EQ(other.DML_TERMINATE(), DB_STATUS_OK);
+  program = [](auto&&...) { return ChildOutcome{}; };
+  EXPECT_THAT(run({"a", Esc}), ElementsAre("itemedit S: A"));
 }
 
 TEST(ParameterBlockTest, KeepsFiveTextsAtItsAddressAndNothingElse) {

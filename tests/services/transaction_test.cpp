@@ -3,6 +3,7 @@
 #include "base/error_stop.h"
 #include "base/text.h"
 #include "msgc/output.h"
+#include "schema/schema.h"
 #include "services/library_fixture.h"
 #include "services/repository_access.h"
 
@@ -54,6 +55,15 @@ TEST_F(TransactionTest, AFaultySystemDirectoryOrRepositoryStopsItClearly) {
   directory.write("MSFILE.KZ", "short");
   EXPECT_THAT(runToStop("C:", {}), HasSubstr("Message file damaged"));
   EXPECT_THAT(runToStop(repeated('S', 81), {}), HasSubstr("longer than 80"));
+
+  {
+    Database other(repositorySchema(), directory.path() / "repository.db");
+    ASSERT_EQ(other.DML_INIT(0), DB_STATUS_OK);
+    EXPECT_THAT(runToStop("S:", {shows("Database code :             60\n"
+                                       "Description   : DBCHECKX - Repository cannot be opened\n"),
+                                 Enter}),
+                testing::ContainsRegex("Status  003C\nThe repository .*repository.db is in use"));
+  }
 
   directory.write("repository.db", "a shopping list");
   console.setTerminal(false);

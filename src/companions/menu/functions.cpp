@@ -22,7 +22,7 @@ Function diagramFiles(char key, const std::string& type) {
                              ? known.at(type)
                              : Function{.label = type + " diagrams",
                                         .purpose = "one " + type + " diagram, which is one file"};
-  return {key, texts.label, "Copy or delete " + texts.purpose + ".", "diagcopy", type};
+  return {key, texts.label, "Copy or delete " + texts.purpose + ".", std::string(DIAGCOPY), type};
 }
 
 std::vector<Function> diagramTypes(Dos& dos) {

@@ -11,6 +11,7 @@ class Dos;
 namespace talmerion::menu {
 
 inline constexpr std::string_view FLOWLOAD = "flowload";
+inline constexpr std::string_view DIAGCOPY = "diagcopy";
 
 // One entry of the menu.
 struct Function {
@@ -26,6 +27,9 @@ struct FunctionGroup {
   std::string heading;
   std::vector<Function> functions;
 };
+
+// Every program but DIAGCOPY, which keeps to the diagram files, opens the repository to write.
+inline bool usesRepository(const Function& function) { return function.program != DIAGCOPY; }
 
 // All that the workbench can do, with an entry for each diagram type that has a type file.
 std::vector<FunctionGroup> workbenchFunctions(Dos& dos);

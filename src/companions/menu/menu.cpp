@@ -80,7 +80,7 @@ Menu::Menu(const Session& session, Starter starter)
       project_(session.machine.settings().drives.at('C')),
       choices_(workbenchFunctions(dos_)),
       printsToFiles_(session.machine.settings().printerOn),
-      welcome_(isEmpty(session.database) ? Msg::MenuWelcomeToEmptyProject : Msg::MenuWelcome) {
+      hint_(isEmpty(session.database) ? Msg::MenuWelcomeToEmptyProject : Msg::MenuWelcome) {
   session.database.DML_TERMINATE();
 }
 
@@ -98,7 +98,7 @@ void Menu::run() {
     } else if (key == Key::Enter || choices_.select(key)) {
       start(choices_.current());
     } else if (choices_.move(key)) {
-      welcome_.reset();
+      hint_.reset();
     } else {
       services_.forms.FM_BELL();
     }
@@ -116,12 +116,19 @@ void Menu::draw() {
   forms.FM_WRITE_TEXT(PRINTER_ROW, VALUE_COLUMN, look.highlight,
                       printsToFiles_ ? "File: each report becomes a text file in printouts/"
                                      : "Screen: each report is offered on the screen");
-  if (welcome_) forms.FM_SHOW_MESSAGE(*welcome_);
+  if (hint_) forms.FM_SHOW_MESSAGE(*hint_);
   forms.FM_WRITE_TEXT(MESSAGE_ROW, MARGIN, look.prompt, cutWithMark(news_, TEXT_WIDTH));
 }
 
+// A program that cannot have the repository stops before it begins, and its stop screen would
+// have the user look for work that it never did.
 void Menu::start(const Function& function) {
-  welcome_.reset();
+  hint_.reset();
+  if (usesRepository(function) && Database::isInUse(repositoryFile(project_))) {
+    hint_ = Msg::ProjectInUse;
+    news_.clear();
+    return;
+  }
   const std::vector<std::string> printouts = dos_.printouts();
   const bool ranToItsEnd =
       function.program == FLOWLOAD ? runFlowLoad(function) : runProgram(function);

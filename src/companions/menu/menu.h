@@ -39,8 +39,8 @@ class Menu {
   HostPath project_;
   Choices choices_;
   bool printsToFiles_;
-  std::optional<Msg> welcome_;  // until the user has done something
-  std::string news_;            // of the last run
+  std::optional<Msg> hint_;  // on the message row, until the user has done something
+  std::string news_;         // of the last run
 };
 
 // The text with "?" for each character that the screen may not have.

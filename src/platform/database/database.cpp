@@ -39,6 +39,10 @@ bool Database::createIfMissing(const SchemaDefinition& schema, const std::filesy
   return database::RepositoryFile::createIfMissing(database::Catalog(schema), file);
 }
 
+bool Database::isInUse(const std::filesystem::path& file) {
+  return database::WriterLock::isHeld(file);
+}
+
 Database::Database(const SchemaDefinition& schema, std::filesystem::path file, Access access)
     : catalog_(std::make_unique<database::Catalog>(schema)),
       file_(std::move(file)),

@@ -39,7 +39,11 @@ class Database {
   // did. Throws std::runtime_error with a line for the user when it cannot.
   static bool createIfMissing(const SchemaDefinition& schema, const std::filesystem::path& file);
 
-  // Touches no file before DML_INIT. A directory has one writer at a time and any number of
+  // True while a program has the repository open for writing, which keeps every other writer out,
+  // however it names the file. Call it only while this process has the repository closed.
+  static bool isInUse(const std::filesystem::path& file);
+
+  // Touches no file before DML_INIT. A repository has one writer at a time and any number of
   // readers; a reader sees the last commit before its DML_INIT.
   Database(const SchemaDefinition& schema, std::filesystem::path file,
            Access access = Access::ReadWrite);

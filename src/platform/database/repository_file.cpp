@@ -70,7 +70,8 @@ std::optional<WriterLock> lockIf(bool writable, const fs::path& file) {
   if (std::error_code error; fs::status(file, error).type() == fs::file_type::none) {
     throw Unavailable(file, "cannot be reached: " + error.message());
   }
-  return writable ? std::optional<WriterLock>(std::in_place, file) : std::nullopt;
+  return writable ? std::optional<WriterLock>(std::in_place, file, WriterLock::Scope::Repository)
+                  : std::nullopt;
 }
 
 // Writes an empty repository and closes it, synced. Returns what went wrong, if anything did.
@@ -92,21 +93,33 @@ std::string writeEmptyRepository(const Catalog& catalog, const std::string& name
 
 }  // namespace
 
-WriterLock::WriterLock(const fs::path& file)
-    : directory_(open(realPath(file).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-  if (directory_ < 0) {
+// A lock of the open file description, which no other descriptor of the file can drop, and which
+// is independent of the byte-range locks that SQLite takes.
+WriterLock::WriterLock(const fs::path& file, Scope scope)
+    : descriptor_(scope == Scope::Repository ? open(file.c_str(), O_RDONLY | O_CLOEXEC)
+                                             : open(realPath(file).parent_path().c_str(),
+                                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  if (descriptor_ < 0) {
     throw Unavailable(file, std::string("cannot be reached: ") + std::strerror(errno));
   }
   // Where the file system has no such locks, SQLite's own still keeps two writers apart.
-  if (flock(directory_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    close(directory_);
+  if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(descriptor_);
     throw Unavailable(file, IN_USE);
   }
 }
 
-WriterLock::~WriterLock() { close(directory_); }
+WriterLock::~WriterLock() { close(descriptor_); }
 
-void WriterLock::syncDirectory() const { fsync(directory_); }
+bool WriterLock::isHeld(const fs::path& file) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  const bool held = flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  close(descriptor);
+  return held;
+}
+
+void WriterLock::syncDirectory() const { fsync(descriptor_); }
 
 bool RepositoryFile::createIfMissing(const Catalog& catalog, const fs::path& file) {
   if (!isMissing(file)) return false;
@@ -116,7 +129,7 @@ bool RepositoryFile::createIfMissing(const Catalog& catalog, const fs::path& fil
     throw Unavailable(file, "is a link to " + fs::read_symlink(file, ignored).string() +
                                 ", which does not exist");
   }
-  const WriterLock lock(file);
+  const WriterLock lock(file, WriterLock::Scope::Directory);
   if (!isMissing(file)) return false;
 
   const std::string name = realPath(file);

@@ -18,20 +18,32 @@ class Unavailable : public std::runtime_error {
       : std::runtime_error("The repository " + file.string() + " " + why + ".") {}
 };
 
-// Keeps other writers out for as long as it lives, or its process does. It locks the repository's
-// directory: a lock file would stay behind after a crash, and closing a descriptor of our own on
-// the repository itself would drop the locks that SQLite holds on it.
+// Keeps other writers out for as long as it lives, or its process does. It locks the repository
+// file itself, so that every path that reaches the file meets the lock: another directory's hard
+// link, a symbolic link, another spelling. A lock file would stay behind after a crash.
+//
+// Closing any descriptor of the file drops the locks that SQLite holds on it in this process, so
+// the lock must outlive every connection to the file that is opened after it.
 class WriterLock {
  public:
-  explicit WriterLock(const std::filesystem::path& file);
+  // What is locked: the repository, or the directory in which one is being made.
+  enum class Scope { Repository, Directory };
+
+  // Throws Unavailable when another program holds the lock.
+  WriterLock(const std::filesystem::path& file, Scope scope);
   ~WriterLock();
   WriterLock(const WriterLock&) = delete;
   WriterLock& operator=(const WriterLock&) = delete;
 
+  // True while some program holds the repository's lock; false too when the file cannot be read.
+  // Call it only while this process has no connection to the file.
+  static bool isHeld(const std::filesystem::path& file);
+
+  // For a lock of the directory: makes what was renamed in it durable.
   void syncDirectory() const;
 
  private:
-  int directory_;
+  int descriptor_;
 };
 
 // An open repository. It is always inside a transaction, which is lost unless it is committed.

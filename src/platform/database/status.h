@@ -24,6 +24,13 @@ inline constexpr DbStatus DB_STATUS_NO_CURRENT = 22;  // no member, run unit or 
 inline constexpr DbStatus DB_STATUS_BAD_INTERRUPT = 30;
 inline constexpr DbStatus DB_STATUS_UNAVAILABLE = 60;  // the repository could not be opened
 
+// What the fatal-error screen says of a status that a check did not expect. A repository that
+// cannot be opened is no surprise of the data: the line of DML_INIT's failure says why.
+constexpr const char* unexpectedStatusText(DbStatus status) {
+  return status == DB_STATUS_UNAVAILABLE ? "Repository cannot be opened"
+                                         : "Unexpected database status code";
+}
+
 // What a reading command answers. The value means something only with DB_STATUS_OK.
 template <class T>
 struct [[nodiscard]] DbResult {

@@ -21,7 +21,7 @@ std::string itemOf(std::string_view prefix, std::string_view suffix) {
 
 DbStatus CO_CHECK_STATUS(DbStatus status, const BYTE_SET& accepted) {
   if (!accepted.contains(status)) {
-    ER_FATAL_SCREEN(UNEXPECTED_STATUS, status, "Unexpected database status code");
+    ER_FATAL_SCREEN(UNEXPECTED_STATUS, status, unexpectedStatusText(status));
   }
   return status;
 }
