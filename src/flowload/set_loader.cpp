@@ -83,10 +83,7 @@ bool SetLoader::FL_LOAD_PICTURE(const PICTURE_ENTRY& entry, std::string_view dir
   const auto report = [&](const ReportEntry& failure) {
     report_.HLF_REPORT_LINE(entry.processNumber, directory, failure);
   };
-  // Under a report on the screen the line would stay while the page waits for a key.
-  if (!services_.printer.isOnScreen()) {
-    showProgress(forms_, "Loading " + entry.processNumber + " ...");
-  }
+  showProgress(forms_, "Loading " + entry.processNumber + " ...");
   auto [picture, faults] = readPictureFile(services_.machine.dos(), entry.path);
   for (const ReportEntry& fault : faults) report(fault);
   nameUnnamedFlows(picture);

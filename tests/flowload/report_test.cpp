@@ -173,11 +173,11 @@ TEST_F(ReportTest, HasTheScreenToItselfWithoutAPrinter) {
   settings.printerOn = false;
   draw("SHOP", topPicture().external("A").external("B").external("C"));
   draw("-1", Drawing().external("D"));
-  run(INTERACTIVE,
-      load() +
-          Script{shows("Please check the printer"), Esc, shows("object : C"), hides("Loading"),
-                 Enter, shows("object : D"), hides("Working"), Enter} +
-          rejected());
+  run(INTERACTIVE, load() +
+                       Script{shows("Please check the printer"), Esc, shows("object : C"),
+                              showsAt(22, 0, "Loading 1 ..."), Enter, shows("object : D"),
+                              hides("Working"), Enter} +
+                       rejected());
 }
 
 TEST_F(ReportTest, HeadsEveryPageAndStartsAfreshForEachCommand) {
