@@ -85,7 +85,10 @@ class FlowLoad {
     std::optional<Msg> notice;
     while (const std::optional<Command> command = HLF_COMMAND_FORM(services_, notice)) {
       const Outcome outcome = carryOut(*command);
-      if (outcome == Outcome::Finished) return true;
+      if (outcome == Outcome::Finished) {
+        done_ = inWords(command->letter == LOAD ? "Loaded" : "Reloaded", command->setName);
+      }
+      if (outcome == Outcome::Finished || outcome == Outcome::HandedOver) return true;
       notice = outcome == Outcome::Rejected ? std::optional(Msg::DfdSetRejected) : std::nullopt;
     }
     return false;
@@ -93,7 +96,11 @@ class FlowLoad {
 
   Outcome carryOut(const Command& command) {
     if (command.letter != DELETE) return loader_.FL_LOAD_SET(command);
-    return deleter_.requestDelete(command.setName) ? Outcome::Finished : Outcome::Abandoned;
+    return deleter_.requestDelete(command.setName) ? Outcome::HandedOver : Outcome::Abandoned;
+  }
+
+  static std::string inWords(std::string_view deed, std::string_view setName) {
+    return std::string(deed) + " the DFD set " + std::string(setName) + ".";
   }
 
   // Reads and removes the follow-up files. Work that has no process list is dropped.
@@ -109,14 +116,16 @@ class FlowLoad {
   void finish(const PendingWork& pending) {
     if (pending.work == Work::Reload) {
       loader_.finishReload(pending.setName);
-    } else {
-      deleter_.finishDelete(pending.setName);
+      done_ = inWords("Reloaded", pending.setName);
+    } else if (deleter_.finishDelete(pending.setName)) {
+      done_ = inWords("Deleted", pending.setName);
     }
   }
 
   // A user who leaves has handed nothing over, whatever files another has put there meanwhile.
   void end(bool userLeft) {
     if (userLeft || !followUp_.hasProcessList()) block_.MNU_PUT_SLOT(FOLLOW_UP_SLOT, "");
+    block_.MNU_PUT_SLOT(OUTCOME_SLOT, done_);
     services_.forms.FM_SHOW_MESSAGE(Msg::Working);
     if (tail_.xSwitch) {
       DBCHECKX(db_.DML_SET_RUN_OPTION(RUN_OPTION_AT_END), OK, 37);
@@ -133,6 +142,7 @@ class FlowLoad {
   FollowUpFiles followUp_{services_.machine.dos()};
   SetDeleter deleter_{db_, services_.forms, followUp_};
   SetLoader loader_{services_, deleter_, followUp_};
+  std::string done_;  // what the run has done to the repository, for the menu to tell
 };
 
 void run(Session& session) { FlowLoad(session).run(); }

@@ -50,9 +50,9 @@ Outcome SetLoader::FL_LOAD_SET(const Command& command) {
     set.rename(command.setName);
     return Outcome::Finished;
   }
-  if (reload(command.setName)) return Outcome::Finished;
-  deleter_.HLF_DELETE_SET(TEMPORARY_SET);
-  return Outcome::Abandoned;
+  const Outcome outcome = reload(command.setName);
+  if (outcome == Outcome::Abandoned) deleter_.HLF_DELETE_SET(TEMPORARY_SET);
+  return outcome;
 }
 
 SetOptions SetLoader::optionsOf(std::string_view setName) {
@@ -99,24 +99,24 @@ void SetLoader::nameUnnamedFlows(DFD_PICTURE& picture) {
   }
 }
 
-bool SetLoader::reload(const std::string& setName) {
+Outcome SetLoader::reload(const std::string& setName) {
   ReloadComparison comparison(db_, setName, TEMPORARY_SET);
   const bool warned =
       comparison.CHK_ASSOCIATIONS_LOST(STORE_ENTITIES, report_, REPORT_CODE::EntityAssociationLost);
   const auto [lost, renamed] = comparison.CHK_LIST_PROCESS_CHANGES();
   report_.end();
-  if (!confirmLosses(!lost.empty(), warned)) return false;
+  if (!confirmLosses(!lost.empty(), warned)) return Outcome::Abandoned;
   if (lost.empty() && renamed.empty()) {
     finishReload(setName);
-    return true;
+    return Outcome::Finished;
   }
 
   std::vector<ProcessChange> changes = lost;
   changes.insert(changes.end(), renamed.begin(), renamed.end());
   db_.commit();  // the files must never speak of a temporary set that is not there
-  if (followUp_.handOver({Work::Reload, setName}, changes)) return true;
+  if (followUp_.handOver({Work::Reload, setName}, changes)) return Outcome::HandedOver;
   forms_.FM_ERROR_MESSAGE(Msg::DfdFollowUpNotWritten);
-  return false;
+  return Outcome::Abandoned;
 }
 
 bool SetLoader::confirmLosses(bool processes, bool associations) {

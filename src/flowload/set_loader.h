@@ -17,9 +17,10 @@
 namespace talmerion::flowload {
 
 enum class Outcome {
-  Finished,   // done, or handed over to the continuation run
-  Abandoned,  // by the user
-  Rejected,   // for errors in the pictures
+  Finished,    // done
+  HandedOver,  // to the continuation run
+  Abandoned,   // by the user
+  Rejected,    // for errors in the pictures
 };
 
 // Loads and reloads DFD sets. The new set is built under a temporary name, so that nothing else in
@@ -40,8 +41,7 @@ class SetLoader {
   bool FL_LOAD_PICTURE(const PICTURE_ENTRY& entry, std::string_view directory, TemporarySet& set,
                        bool store);
   void nameUnnamedFlows(DFD_PICTURE& picture);
-  // False when the old set is to stay.
-  bool reload(const std::string& setName);
+  Outcome reload(const std::string& setName);
   bool confirmLosses(bool processes, bool associations);
 
   Services& services_;

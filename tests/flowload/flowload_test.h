@@ -57,12 +57,14 @@ class FlowLoadTest : public ProgramTest {
     return report.substr(start, report.rfind('\f') - start);
   }
 
-  std::string slot() const {
+  std::string slot(char which = FOLLOW_UP_SLOT) const {
     FarMemory memory(settings.sharedMemory);
     CALLER_PARAMETER_BLOCK block(memory);
     EXPECT_TRUE(block.MNU_SET_BLOCK_ADDRESS("[0000:0500]"));
-    return block.MNU_GET_SLOT(FOLLOW_UP_SLOT);
+    return block.MNU_GET_SLOT(which);
   }
+  // What the last run that ended in order said it had done.
+  std::string said() const { return slot(OUTCOME_SLOT); }
 
   // The process list, a bar, and the flag file.
   std::string followUp() const {

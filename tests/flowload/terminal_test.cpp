@@ -52,6 +52,7 @@ TEST_F(FlowLoadTerminalTest, LoadsReloadsAndDeletesTheSample) {
   useSample();
   start("l", "sales", "bookshop");
   answer(OPTIONS_FORM, "c\rp\r");
+  EXPECT_TRUE(terminal->shows("Loaded the DFD set SALES."));
   leaveMenu();
   const Texts loaded = processNames();
   EXPECT_EQ(loaded.size(), 11U);
@@ -82,6 +83,7 @@ TEST_F(FlowLoadTerminalTest, LoadsReloadsAndDeletesTheSample) {
 
   start("d", "", "");
   answer("Delete SALES, are you sure?", "y\r");
+  EXPECT_TRUE(terminal->shows("Deleted the DFD set SALES."));
   leaveMenu();
   EXPECT_THAT(sets(), IsEmpty());
 }
