@@ -1,5 +1,6 @@
 #include "support/terminal.h"
 
+#include "base/text.h"
 #include "itemedit/itemedit_test.h"
 
 namespace talmerion::itemedit {
@@ -50,6 +51,28 @@ TEST_F(ItemEditTerminalTest, CreatesAnItemGivesItASecondNameAndMergesIntoThat) {
 
   EXPECT_EQ(item("BOROUGH")["format"], "ALPHA");
   EXPECT_EQ(stored()["diagrams"][0]["entities"][0]["items"][2]["name"], "BOROUGH");
+}
+
+// Alt with a key, or with what is no key, as three terminals send it: the form keeps its edits.
+TEST_F(ItemEditTerminalTest, NoEscCombinationAbandonsTheForm) {
+  const std::string everywhere = "\033\r\033\x18\033\033\033\xC3\xA4\033[25~";
+  for (const auto& [entry, combinations] :
+       {std::pair{"rxvt-unicode-256color", "\033\033[A\033\033[15~\033\033[7~\033\t\033[d"},
+        std::pair{"putty-256color", "\033\033[A\033\033[15~\033\033[11~\033\t"},
+        std::pair{"linux", "\033\033[A\033\t\033[23~"}}) {
+    const std::string name = "city_" + std::string(entry).substr(0, 3);
+    Terminal items("env TERM=" + std::string(entry) + " itemedit S: A", directory.path());
+    ASSERT_TRUE(items.shows("Name or reference"));
+    items.press({"C-h"});  // the name of the last run is offered
+    enter(items, name);
+    ASSERT_TRUE(items.shows("This name is new"));
+    items.type("alpha");
+    items.type(combinations + everywhere);
+    items.press({"F9"});
+    ASSERT_TRUE(items.shows("Name or reference")) << entry;
+    leave(items);
+    EXPECT_EQ(item(upperCase(name))["format"], "ALPHA") << entry;
+  }
 }
 
 }  // namespace
