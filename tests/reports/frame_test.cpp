@@ -151,6 +151,11 @@ TEST_F(ReportTest, GoesToTheScreenTwentyLinesAtATime) {
   print(USAGEPRINT, {End, "TOWN", Enter, End, Esc, showsAt(2, 0, repeated('-', 80)), Enter});
   // Nor does "Printing..." stay under it when the printer fails on its opening codes.
   print(DIAGPRINT, {Esc, shows("SALES"), hides("Printing"), Enter}, "S: NONE");
+  // While it prints page after page on the screen, the message line says so.
+  print(ITEMPRINT,
+        {Esc, shows("ACCOUNT_NO"), showsAt(22, 1, "Printing..."), Esc,
+         shows(Prompt::ReportCancelled), Enter, shows("Report cancelled by user"), Enter},
+        "S: NONE");
   EXPECT_THAT(printouts(), IsEmpty());
 }
 

@@ -25,10 +25,8 @@ void ReportFrame::close() {
 
 std::optional<KEY_CODE> ReportFrame::run(const std::function<void()>& print) {
   open();
-  if (!printer_.isOnScreen()) {
-    library_.messages.MS_SHOW_MESSAGE(ScreenMsg::Printing);
-    library_.messages.MS_SHOW_MESSAGE(ScreenMsg::EscCancels);
-  }
+  library_.messages.MS_SHOW_MESSAGE(ScreenMsg::Printing);
+  library_.messages.MS_SHOW_MESSAGE(ScreenMsg::EscCancels);
   print();
   library_.messages.MS_SHOW_MESSAGE(ScreenMsg::WorkDone);
   if (!cancelled()) {
