@@ -39,9 +39,10 @@ std::string rightAligned(std::int64_t number, int width, char fill) {
 }
 
 std::string shownSafely(std::string_view text) {
-  std::string shown(text);
-  for (char& character : shown) {
-    if (!isPrintable(character)) character = '?';
+  std::string shown;
+  for (const char byte : text) {
+    const bool continuesCharacter = (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+    if (!continuesCharacter) shown += isPrintable(byte) ? byte : '?';
   }
   return shown;
 }

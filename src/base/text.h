@@ -33,8 +33,9 @@ std::string leftAligned(std::string_view text, int width);
 std::string rightAligned(std::string_view text, int width, char fill = ' ');
 std::string rightAligned(std::int64_t number, int width, char fill = ' ');
 
-// The text as it may reach the terminal: every byte that is not printable ASCII shows as '?', so
-// that a file's or a name's bytes can never act as the terminal's own commands.
+// The text as it may reach the terminal: every character that is not printable ASCII shows as one
+// '?' (a character of several UTF-8 bytes too), so that a file's or a name's bytes can never act
+// as the terminal's own commands, nor stand for a character that the screen may not have.
 std::string shownSafely(std::string_view text);
 
 // The first `count` characters, or the whole of a shorter text.

@@ -76,7 +76,9 @@ std::string runTransaction(const Transaction& transaction, Session session) {
   } catch (const ErrorStop& stop) {
     return stop.lines();
   } catch (const FatalError& error) {
-    const std::string cause = database.openFailure().empty() ? "" : database.openFailure() + "\n";
+    // The line names the file, perhaps by a link whose target holds any bytes at all.
+    const std::string& failure = database.openFailure();
+    const std::string cause = failure.empty() ? "" : shownSafely(failure) + "\n";
     database.DML_TERMINATE();
     const FatalStyle& style = transaction.fatalStyle;
     showFatalScreen(session.machine, style, error);

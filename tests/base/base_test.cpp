@@ -41,6 +41,8 @@ TEST(ErrorStop, NamesTheStatusOnlyWhenThereIsOne) {
             "? Error: Stop\n  Error Code 5005, Status  00FF\n");
   EXPECT_EQ(ErrorStop("Cannot read \x1b]0;x\x07\xff", 5002).lines(),
             "? Error: Cannot read ?]0;x??\n  Error Code 5002\n");
+  EXPECT_EQ(ErrorStop("No file Caf\xc3\xa9 \xe2\x82\xac.", 5002).lines(),
+            "? Error: No file Caf? ?.\n  Error Code 5002\n");
 }
 
 }  // namespace

@@ -113,6 +113,13 @@ TEST_F(CommandTest, SaysThatTheMemoryRanOutAndLeavesNoProject) {
   EXPECT_THAT(project.entries(), testing::ElementsAre("big.json"));
 }
 
+// A name that would set the terminal's title, were it written as it is.
+TEST_F(CommandTest, ShowsALinksTargetWithoutItsControlBytes) {
+  fs::create_symlink("gone/\x1b]2;taken\x07/repository.db", project.path() / "repository.db");
+  project.write("good.json", R"({"items": [{"names": ["CUST_NO"]}]})");
+  expectRefusal("import good.json", "is a link to gone/\\?]2;taken\\?/repository.db, which");
+}
+
 TEST_F(CommandTest, RefusesAForeignRepositoryWithTheTerminalRestored) {
   project.write("repository.db", "my notes");
   Terminal terminal("talmerion", project.path());

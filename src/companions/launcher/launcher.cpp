@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "base/text.h"
 #include "companions/launcher/project.h"
 #include "companions/picklist/pick_list.h"
 #include "platform/console/terminal_console.h"
@@ -49,7 +50,7 @@ int launch(const Transaction& transaction, int argc, char** argv) {
   } catch (const EndOfInput&) {
     std::cerr << transaction.name << ": a key was wanted, but there is no terminal to read\n";
   } catch (const std::exception& error) {
-    std::cerr << transaction.name << ": " << error.what() << '\n';
+    std::cerr << transaction.name << ": " << shownSafely(error.what()) << '\n';
   }
   return EXIT_FAILURE;
 }

@@ -60,7 +60,7 @@ MachineSettings settingsFor(const HostPath& project) {
 // A new project's printouts are headed with the name of its directory.
 void prepare(Machine& machine, const HostPath& project) {
   constexpr int LONGEST_TITLE = 40;
-  const std::string name = displayable(fs::canonical(project).filename().string());
+  const std::string name = shownSafely(fs::canonical(project).filename().string());
   prepareProject(machine, project, upperCase(cutTo(name, LONGEST_TITLE)));
 }
 
@@ -162,7 +162,7 @@ int runCommand(const std::vector<std::string>& arguments) {
   } catch (const EndOfInput&) {
     std::cerr << "talmerion: the terminal has gone\n";
   } catch (const std::exception& error) {
-    std::cerr << "talmerion: " << error.what() << '\n';
+    std::cerr << "talmerion: " << shownSafely(error.what()) << '\n';
   }
   return EXIT_FAILURE;
 }

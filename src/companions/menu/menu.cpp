@@ -64,7 +64,7 @@ std::vector<std::string> screenLinesOf(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream stream(text);
   for (std::string line; std::getline(stream, line);) {
-    line = displayable(trimmedRight(line));
+    line = shownSafely(trimmedRight(line));
     while (lengthOf(line) > TEXT_WIDTH) {
       const std::size_t blank = line.rfind(' ', TEXT_WIDTH);
       const std::size_t end = blank == std::string::npos ? TEXT_WIDTH : blank;
@@ -117,7 +117,7 @@ void Menu::draw() {
   choices_.draw(services_.screen);
   forms.FM_WRITE_TEXT(
       PROJECT_ROW, VALUE_COLUMN, look.highlight,
-      endOf(displayable(project_.string()), SCREEN_COLUMNS - MARGIN - VALUE_COLUMN));
+      endOf(shownSafely(project_.string()), SCREEN_COLUMNS - MARGIN - VALUE_COLUMN));
   forms.FM_WRITE_TEXT(PRINTER_ROW, VALUE_COLUMN, look.highlight,
                       printsToFiles_ ? "File: each report becomes a text file in printouts/"
                                      : "Screen: each report is offered on the screen");
@@ -139,7 +139,7 @@ void Menu::start(const Function& function) {
   const bool ranToItsEnd =
       function.program == FLOWLOAD ? runFlowLoad(function, said) : runProgram(function);
   const std::string printed = newsOfPrintouts(printouts, dos_.printouts(), ranToItsEnd);
-  news_ = displayable(joined(said, printed));
+  news_ = shownSafely(joined(said, printed));
 }
 
 // FLOWLOAD does not drop processes in one run. It lists them in its follow-up files and leaves its
@@ -197,15 +197,6 @@ void Menu::showStop(const Function& function, const ChildOutcome& outcome) {
   }
   forms.FM_FLUSH_KEYS();
   services_.keyboard.KB_GET_KEY({Key::Enter, Key::Esc});
-}
-
-std::string displayable(std::string_view utf8) {
-  std::string text;
-  for (const char byte : utf8) {
-    const bool continuesCharacter = (byte & 0xC0) == 0x80;
-    if (!continuesCharacter) text += isPrintable(byte) ? byte : '?';
-  }
-  return text;
 }
 
 }  // namespace talmerion::menu

@@ -43,7 +43,4 @@ class Menu {
   std::string news_;         // of the last run
 };
 
-// The text with "?" for each character that the screen may not have.
-std::string displayable(std::string_view utf8);
-
 }  // namespace talmerion::menu
