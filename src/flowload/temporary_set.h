@@ -6,11 +6,11 @@
 
 #include "flowload/picture.h"
 #include "platform/database/database.h"
+#include "schema/dfd.h"
 
 namespace talmerion::flowload {
 
-// No user can type this name, so it never meets a set of theirs.
-inline constexpr std::string_view TEMPORARY_SET = "$$TEMP_DFD";
+inline constexpr std::string_view TEMPORARY_SET = TEMPORARY_DFD_SET;
 
 // What kind of model a set is. Both are blank until the user has chosen.
 struct SetOptions {

@@ -5,11 +5,17 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "schema/reference.h"
 #include "schema/values.h"
 
 namespace talmerion {
+
+// The set that a load of FLOWLOAD builds before it takes the name that the user gave. It is stored
+// at each wait of the load, so a load that was stopped leaves it until FLOWLOAD runs again. No user
+// can type this name, so it never meets a set of theirs.
+inline constexpr std::string_view TEMPORARY_DFD_SET = "$$TEMP_DFD";
 
 struct DFDSET {
   Name DFDNAME;

@@ -22,6 +22,14 @@ class ExportTest : public testing::Test {
     return project_.exported()[list];
   }
 
+  // Import takes the whole export, and skips what only an export has.
+  void expectImportToSkipTheAdditions() {
+    Project other;
+    EXPECT_EQ(other.import(project_.exported().dump()),
+              "Added nothing; kept nothing.\n"
+              "Skipped dfd_sets, externals, schemas and defaults: only the programs write them.\n");
+  }
+
   Project project_;
 };
 
@@ -58,31 +66,42 @@ TEST_F(ExportTest, GivesBackEveryKeyInTheOrderOfCreation) {
     "relations": [{"name": "R", "ref": 1, "set": "O", "state": "UN", "level": 7, "fields": [
       {"name": "A", "role": "_{ODD}_", "key": true, "group": 0, "optional": false},
       {"name": "B", "role": "", "key": false, "group": 3, "optional": true}]}],
-    "dfd_sets": [], "schemas": []})";
+    "dfd_sets": [], "externals": [], "schemas": [], "defaults": []})";
   project_.import(model);
   EXPECT_EQ(Json::diff(Json::parse(model), project_.exported()), Json::array());
 }
 
-TEST_F(ExportTest, WritesDfdSets) {
+TEST_F(ExportTest, WritesDfdSetsAndExternals) {
+  create("DFDSET", DFDSET{.DFDNAME = TEMPORARY_DFD_SET}, {}, {});
   create("DFDSET",
-         DFDSET{.DFDNAME = "SALES", .created = "12/26/2026", .option2 = 'L', .option1 = 'C'}, {},
-         {"DDPNAMES", "DFDPROCS", "DSTORES", "DASNAMES", "FLOWS"});
+         DFDSET{.DFDNAME = "SALES",
+                .note = "Created by transaction FLOWLOAD",
+                .created = "12/26/2026",
+                .option2 = 'L',
+                .option1 = 'C'},
+         {}, {"DDPNAMES", "DFDPROCS", "DSTORES", "DASNAMES", "FLOWS"});
   create("DDPRNAME", DDPRNAME{"CAF\x90"}, {}, {"DFDNPR"});
   create("DFDPROC", DFDPROC{.DDPREF = "1", .text = "CLERK"}, {"DFDNPR"}, {"FLOWON", "FLOWTO"});
-  create("EXSOURCE", EXSOURCE{"CUSTOMER"}, {}, {"FLOWFROM"});
-  create("IOFLOW", IOFLOW{referenceOf(7), "ORDER"}, {}, {"DFINSTS"});
+  create("EXSOURCE", EXSOURCE{"CUSTOMER", "External source or recipient"}, {}, {"FLOWFROM"});
+  create("IOFLOW", IOFLOW{referenceOf(7), "ORDER", "BY POST"}, {}, {"DFINSTS"});
   create("FLOWINST", FLOWINST{}, {}, {});
-  create("DATASTOR", DATASTOR{"D1", "ORDERS"}, {}, {"FLOWFROM"});
+  create("DATASTOR", DATASTOR{"D1", "ORDERS", 'D'}, {}, {"FLOWFROM"});
   create("FLOWINST", FLOWINST{}, {}, {});
 
   EXPECT_THAT(brokenInvariants(project_.db), testing::IsEmpty());
-  EXPECT_EQ(exported("dfd_sets"), Json::parse(R"([{
-    "name": "SALES", "options": "CL", "created": "12/26/2026",
-    "processes": [{"number": "1", "name": "CAF\ufffd", "text": "CLERK"}],
-    "stores": [{"number": "D1", "name": "ORDERS"}],
-    "flows": [{"ref": 7, "name": "ORDER", "uses": [
-      {"on": "1", "from": {"store": "D1"}, "to": {"process": "1"}},
-      {"on": "1", "from": {"external": "CUSTOMER"}, "to": {"process": "1"}}]}]}])"));
+  EXPECT_EQ(exported("dfd_sets"), Json::parse(R"([
+    {"name": "$$TEMP_DFD", "temporary": true, "note": "", "options": "  ", "created": "          ",
+     "processes": [], "stores": [], "flows": []},
+    {"name": "SALES", "temporary": false, "note": "Created by transaction FLOWLOAD",
+     "options": "CL", "created": "12/26/2026",
+     "processes": [{"number": "1", "name": "CAF\ufffd", "text": "CLERK"}],
+     "stores": [{"number": "D1", "name": "ORDERS", "kind": "D"}],
+     "flows": [{"ref": 7, "name": "ORDER", "text": "BY POST", "kind": "D", "uses": [
+       {"on": "1", "from": {"store": "D1"}, "to": {"process": "1"}},
+       {"on": "1", "from": {"external": "CUSTOMER"}, "to": {"process": "1"}}]}]}])"));
+  EXPECT_EQ(exported("externals"),
+            Json::parse(R"([{"name": "CUSTOMER", "text": "External source or recipient"}])"));
+  expectImportToSkipTheAdditions();
 }
 
 TEST_F(ExportTest, WritesSchemas) {
@@ -90,27 +109,40 @@ TEST_F(ExportTest, WritesSchemas) {
   create("PDFLAREA", PDFLAREA{referenceOf(1), "AREA"}, {"PDARES"},
          {"PDAREC", "PDASET", "PDEXTENS"});
   create("PDEXTEN", PDEXTEN{"IDAFNAME", "FILE1"}, {}, {});
-  create("PDRECTAB", PDRECTAB{.PDRREF = referenceOf(1), .PDRNAME = "SYSTEM", .kind = "INDEX"}, {},
-         {"PDRFROM"});
+  create(
+      "PDRECTAB",
+      PDRECTAB{
+          .PDRREF = referenceOf(1), .PDRNAME = "SYSTEM", .operationalMaster = YES, .kind = "INDEX"},
+      {}, {"PDRFROM"});
   create("PDRECTAB", PDRECTAB{.PDRREF = referenceOf(2), .PDRNAME = "ORDER", .kind = "RECORD"},
          {"PDAREC"}, {"PDRTO", "PDGROUPS", "PDGNAMES"});
   create("PDGROUP", PDGROUP{referenceOf(1), "DAY"}, {}, {"PDGK", "DESCRIPS"});
   create("DESCLINE", DESCLINE{"When"}, {"DESCRIPS"}, {});
-  create("PDSETIDX", PDSETIDX{referenceOf(1), "BY-DAY"}, {"PDRFROM", "PDRTO", "PDASET"},
-         {"PDSK", "PDEXTENS"});
+  create("PDSETIDX", PDSETIDX{.PDSREF = referenceOf(1), .PDSNAME = "BY-DAY", .kind = "LOC VIA"},
+         {"PDRFROM", "PDRTO", "PDASET"}, {"PDSK", "PDEXTENS"});
   create("PDEXTEN", PDEXTEN{"IDSTYPE", "S"}, {}, {});
   create("PDKUSAGE", PDKUSAGE{}, {}, {});
 
   EXPECT_EQ(exported("schemas"), Json::parse(R"([{
-    "name": "SALES", "created": "12/26/2026",
+    "name": "SALES", "code": "CUL", "created": "12/26/2026",
     "areas": [{"name": "AREA", "settings": {"IDAFNAME": "FILE1"}, "records": ["ORDER"],
                "sets": ["BY-DAY"]}],
     "records": [
-      {"name": "ORDER", "kind": "RECORD", "settings": {}, "description": [],
-       "elements": [{"name": "DAY", "settings": {}, "description": ["When"]}]},
-      {"name": "SYSTEM", "kind": "INDEX", "settings": {}, "description": [], "elements": []}],
-    "sets": [{"name": "BY-DAY", "owner": "SYSTEM", "member": "ORDER", "settings": {"IDSTYPE": "S"},
-              "keys": ["DAY"], "description": []}]}])"));
+      {"name": "ORDER", "kind": "RECORD", "operational_master": false, "settings": {},
+       "description": [], "elements": [{"name": "DAY", "settings": {}, "description": ["When"]}]},
+      {"name": "SYSTEM", "kind": "INDEX", "operational_master": true, "settings": {},
+       "description": [], "elements": []}],
+    "sets": [{"name": "BY-DAY", "kind": "LOC VIA", "owner": "SYSTEM", "member": "ORDER",
+              "settings": {"IDSTYPE": "S"}, "keys": ["DAY"], "description": []}]}])"));
+  expectImportToSkipTheAdditions();
+}
+
+TEST_F(ExportTest, WritesTheRememberedDefaults) {
+  create("SYSPARAM", SYSPARAM{"ADLDS", "SALES"}, {}, {});
+  create("SYSPARAM", SYSPARAM{"ADINV", "CUST_NO"}, {}, {});
+  EXPECT_EQ(exported("defaults"), Json::parse(R"([{"key": "ADINV", "value": "CUST_NO"},
+                                                  {"key": "ADLDS", "value": "SALES"}])"));
+  expectImportToSkipTheAdditions();
 }
 
 }  // namespace

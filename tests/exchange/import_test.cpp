@@ -171,7 +171,7 @@ TEST(ImportTest, OnlyAddsToAProject) {
                            "01/02/2027"),
             "Added 1 item, 1 entity, 1 relationship, 1 relation; "
             "kept 1 item, 1 composite, 1 diagram, 1 entity, 1 relation.\n"
-            "Skipped dfd_sets and schemas: only their own programs create them.\n");
+            "Skipped dfd_sets, externals, schemas and defaults: only the programs write them.\n");
 
   Json after = project.exported();
   // The item A gained its other name.

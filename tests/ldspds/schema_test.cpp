@@ -10,8 +10,10 @@ using Json = nlohmann::ordered_json;
 // The keywords are shown without the first three letters, which only repeat the kind of object.
 std::string lines(const std::string& start, const Json& object) {
   std::string text = start + object["name"].get<std::string>();
+  // Every set is of the one kind, LOC VIA, so only the kind of a record is shown.
   for (const std::string key : {"kind", "owner", "member"}) {
-    if (object.contains(key)) text += " " + object[key].get<std::string>();
+    if (object.contains(key) && !(key == "kind" && start == "set "))
+      text += " " + object[key].get<std::string>();
   }
   for (const auto& [keyword, value] : object["settings"].items())
     text += " " + keyword.substr(3) + "=" + value.get<std::string>();

@@ -76,6 +76,7 @@ Action reload(const std::string& name, const std::string& processWord, const Scr
   const auto stepShownBy = [](const std::string& exported, const Outcomes& outcomes) {
     Json staged = Json::parse(outcomes.after)["dfd_sets"][0];
     staged["name"] = flowload::TEMPORARY_SET;
+    staged["temporary"] = true;
     Json expected = Json::parse(outcomes.before);
     expected["dfd_sets"].insert(expected["dfd_sets"].begin(), staged);
     if (Json::parse(exported) != expected) throw std::runtime_error("A set is not whole");

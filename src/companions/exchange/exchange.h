@@ -32,7 +32,7 @@ struct ImportSummary {
   Tally entities;
   Tally relationships;
   Tally relations;
-  bool skippedLists = false;  // the file held DFD sets or schemas, which are never imported
+  bool skippedLists = false;  // the file held what only an export has, which is never imported
 
   // The summary line, and a second one when lists were skipped. Each ends with a line feed.
   std::string text() const;

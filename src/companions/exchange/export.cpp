@@ -8,6 +8,7 @@
 #include "companions/exchange/navigator.h"
 #include "schema/dfd.h"
 #include "schema/pds.h"
+#include "schema/system.h"
 
 namespace talmerion::exchange {
 namespace {
@@ -52,13 +53,15 @@ class KeyWriter {
   Json json_;
 };
 
-// The two lists that only an export has. Each routine writes the current member of a set.
+// The lists that only an export has. Each routine writes the current member of a set.
 class ResultWriter {
  public:
   explicit ResultWriter(Database& database) : db_(database), walk_(database) {}
 
   Json dfdSets() { return list("DFDSETS", &ResultWriter::dfdSet); }
+  Json externals() { return list("SOURCES", &ResultWriter::external); }
   Json schemas() { return list("PDSNAMES", &ResultWriter::schema); }
+  Json defaults() { return list("V0300", &ResultWriter::remembered); }
 
  private:
   Json list(std::string_view sets, Json (ResultWriter::*write)()) {
@@ -69,6 +72,8 @@ class ResultWriter {
   Json dfdSet() {
     const auto set = walk_.member<DFDSET>("DFDSETS");
     return {{"name", set.DFDNAME.view()},
+            {"temporary", set.DFDNAME.view() == TEMPORARY_DFD_SET},
+            {"note", set.note.view()},
             {"options", std::string{set.option1, set.option2}},
             {"created", set.created.view()},
             {"processes", list("DFDPROCS,DFDSETS", &ResultWriter::process)},
@@ -85,13 +90,22 @@ class ResultWriter {
 
   Json store() {
     const auto record = walk_.member<DATASTOR>("DSTORES");
-    return {{"number", record.DATASREF.view()}, {"name", record.DASNAME.view()}};
+    return {{"number", record.DATASREF.view()},
+            {"name", record.DASNAME.view()},
+            {"kind", letter(record.kind)}};
+  }
+
+  Json external() {
+    const auto record = walk_.member<EXSOURCE>("SOURCES");
+    return {{"name", record.EXNAME.view()}, {"text", record.text.view()}};
   }
 
   Json flow() {
     const auto record = walk_.member<IOFLOW>("FLOWS");
     return {{"ref", referenceNumber(record.IOREF)},
             {"name", record.name.view()},
+            {"text", record.text.view()},
+            {"kind", letter(record.kind)},
             {"uses", list("DFINSTS,FLOWS", &ResultWriter::flowUse)}};
   }
 
@@ -112,6 +126,7 @@ class ResultWriter {
   Json schema() {
     const auto record = walk_.member<PDSCHEMA>("PDSNAMES");
     return {{"name", record.PDSCNAME.view()},
+            {"code", record.code.view()},
             {"created", record.created.view()},
             {"areas", list("PDARES,PDSNAMES", &ResultWriter::area)},
             {"records", list("PDRECS,PDSNAMES", &ResultWriter::recordType)},
@@ -129,6 +144,7 @@ class ResultWriter {
     const auto record = walk_.member<PDRECTAB>("PDRECS");
     return {{"name", record.PDRNAME.view()},
             {"kind", record.kind.view()},
+            {"operational_master", record.operationalMaster == YES},
             {"settings", settings("PDRECS")},
             {"description", description("PDRECS")},
             {"elements", list("PDGROUPS,PDRECS", &ResultWriter::element)}};
@@ -141,7 +157,9 @@ class ResultWriter {
   }
 
   Json set() {
-    return {{"name", walk_.member<PDSETIDX>("PDSETS").PDSNAME.view()},
+    const auto record = walk_.member<PDSETIDX>("PDSETS");
+    return {{"name", record.PDSNAME.view()},
+            {"kind", record.kind.view()},
             {"owner", walk_.ownerItem("PDRNAME", "PDRFROM,PDSETS")},
             {"member", walk_.ownerItem("PDRNAME", "PDRTO,PDSETS")},
             {"settings", settings("PDSETS")},
@@ -150,6 +168,14 @@ class ResultWriter {
   }
 
   Json keyElement() { return walk_.ownerItem("PDGNAME", "PDGK,PDSK"); }
+
+  Json remembered() {
+    const auto record = walk_.member<SYSPARAM>("V0300");
+    return {{"key", record.SYSKEY.view()}, {"value", record.SYSVAL.view()}};
+  }
+
+  // A one-letter code, "" when it is blank.
+  static std::string letter(char code) { return std::string(trimmed({&code, 1})); }
 
   Json settings(const std::string& objects) {
     Json values = Json::object();
@@ -175,7 +201,9 @@ void exportRepository(Database& database, std::ostream& out) {
   Json document = KeyWriter::toJson(model);
   ResultWriter results(database);
   document["dfd_sets"] = results.dfdSets();
+  document["externals"] = results.externals();
   document["schemas"] = results.schemas();
+  document["defaults"] = results.defaults();
 
   // Names that come from picture files may hold any byte, and JSON must be UTF-8.
   constexpr int INDENT = 2;

@@ -258,7 +258,8 @@ std::string listed(const ImportSummary& summary, int Tally::*number) {
 std::string ImportSummary::text() const {
   std::string lines =
       "Added " + listed(*this, &Tally::added) + "; kept " + listed(*this, &Tally::kept) + ".\n";
-  if (skippedLists) lines += "Skipped dfd_sets and schemas: only their own programs create them.\n";
+  if (skippedLists)
+    lines += "Skipped " + std::string(SKIPPED_LISTS) + ": only the programs write them.\n";
   return lines;
 }
 

@@ -2,6 +2,7 @@
 
 // What an exchange file says, in memory: the part of a repository that can be imported.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,12 +81,17 @@ struct Relation {
   std::vector<Field> fields;
 };
 
+// The lists that only an export has, which import skips.
+inline constexpr std::array<std::string_view, 4> SKIPPED_LIST_KEYS = {"dfd_sets", "externals",
+                                                                      "schemas", "defaults"};
+inline constexpr std::string_view SKIPPED_LISTS = "dfd_sets, externals, schemas and defaults";
+
 struct Model {
   std::vector<Item> items;
   std::vector<Composite> composites;
   std::vector<Diagram> diagrams;
   std::vector<Relation> relations;
-  bool hadSkippedLists = false;  // the file also held DFD sets or schemas
+  bool hadSkippedLists = false;  // one of the skipped lists was not empty
 };
 
 // Where something stands in an exchange file, as in "sales.json: diagram SALES, entity ORDER".

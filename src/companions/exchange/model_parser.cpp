@@ -340,7 +340,8 @@ class ObjectFrame final : public Frame {
 
   // Lists that only an export has and that import leaves alone.
   bool isSkippedList(std::string_view key) const {
-    return std::is_same_v<Object, Model> && (key == "dfd_sets" || key == "schemas");
+    return std::is_same_v<Object, Model> &&
+           std::ranges::find(SKIPPED_LIST_KEYS, key) != SKIPPED_LIST_KEYS.end();
   }
   std::unique_ptr<Frame> skippedList();
 
