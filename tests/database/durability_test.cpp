@@ -10,6 +10,7 @@
 #include "base/error_stop.h"
 #include "database/warehouse.h"
 #include "support/disk_limit.h"
+#include "support/failing_sync.h"
 
 namespace talmerion {
 namespace {
@@ -157,6 +158,46 @@ TEST_F(DurabilityTest, ACommitThatFailsIsFatalOnce) {
   }
   db.commit();  // the fatal-error screen waits for a key
   EXPECT_THAT(storedBoxes(), IsEmpty());
+}
+
+// A sync that fails after the log has been written leaves the commit there, for the next program
+// to find or not: the program is told what the repository then holds.
+TEST_F(DurabilityTest, AFailedSyncIsToldAsWhatTheRepositoryThenHolds) {
+  struct Case {
+    int error;
+    int failures;  // of the syncs from the commit's on
+    const char* description;
+  };
+  const Case cases[] = {
+      {ENOSPC, 1, "Database full - last change not stored"},
+      {EIO, 1, "Database failure - last change not stored"},
+      {ENOSPC, 1000, "Database full - change stored, perhaps not yet safe on disk"},
+      {EIO, 1000, "Database failure - change stored, perhaps not yet safe on disk"},
+  };
+  for (const Case& test : cases) {
+    const fs::path place = directory / std::to_string(&test - cases);
+    fs::create_directory(place);
+    Database::createIfMissing(schema, place / "repository.db");
+    FailingSync disk;
+    Database program(schema, place / "repository.db");
+    ASSERT_EQ(program.DML_INIT(0), DB_STATUS_OK);
+    addBox(program, "ONE");
+    program.commit();
+    addBox(program, "TWO");
+    disk.fail(test.error, 1, test.failures);
+    try {
+      program.commit();
+      ADD_FAILURE() << "the commit went through";
+    } catch (const CommitFailure& failure) {
+      EXPECT_EQ(failure.what(), std::string(test.description));
+      disk.fail(0, 0, 0);
+      Database reader(schema, place / "repository.db", Database::Access::ReadOnly);
+      ASSERT_EQ(reader.DML_INIT(0), DB_STATUS_OK);
+      const std::vector<std::string> stored = names(reader, "BOXES");
+      EXPECT_EQ(stored.size() == 2, failure.isStored()) << test.description;
+      EXPECT_EQ(stored.front(), "ONE");
+    }
+  }
 }
 
 TEST_F(DurabilityTest, AFailedCreationLeavesNoFile) {

@@ -7,6 +7,7 @@
 #include "schema/lds.h"
 #include "schema/relations.h"
 #include "support/disk_limit.h"
+#include "support/failing_sync.h"
 
 namespace talmerion::exchange {
 namespace {
@@ -149,6 +150,21 @@ TEST(ImportTest, SaysThatAFullDiskLeftEverythingAsItWas) {
   }
   EXPECT_EQ(refusal, "the disk is full (database status 17); nothing was imported");
   EXPECT_EQ(project.exported(), before);
+}
+
+TEST(ImportTest, SaysWhetherAFailedSyncLeftTheImportStored) {
+  for (const bool isStored : {false, true}) {
+    FailingSync disk;
+    Project project;
+    project.import(R"({"items":[{"names":["KEPT"]}]})");
+    disk.fail(ENOSPC, 1, isStored ? 1000 : 1);  // a commit that the log keeps, or loses
+    const std::string refusal = project.refusalOf(R"({"items":[{"names":["LATE"]}]})");
+    disk.fail(0, 0, 0);
+    EXPECT_EQ(refusal, isStored ? "the disk is full (database status 17); the import is stored, "
+                                  "but may not be safe on the disk until a later change is stored"
+                                : "the disk is full (database status 17); nothing was imported");
+    EXPECT_EQ(project.exported().dump().find("LATE") != std::string::npos, isStored);
+  }
 }
 
 TEST(ImportTest, OnlyAddsToAProject) {

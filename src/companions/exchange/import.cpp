@@ -288,8 +288,12 @@ ImportSummary importModel(Database& database, const ModelFile& file, std::string
     return summary;
   } catch (const StorageError& failure) {
     throw nothingImported(failure);
-  } catch (const FatalError& failedCommit) {
-    throw nothingImported(storageError(failedCommit.databaseCode()));
+  } catch (const CommitFailure& failedCommit) {
+    const StorageError failure = storageError(failedCommit.databaseCode());
+    if (!failedCommit.isStored()) throw nothingImported(failure);
+    throw StorageError(std::string(failure.what()) +
+                       "; the import is stored, but may not be safe on the disk until a later "
+                       "change is stored");
   } catch (const std::bad_alloc&) {
     throw nothingImported(StorageError("the memory ran out"));
   }

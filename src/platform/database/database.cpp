@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "base/error_stop.h"
 #include "platform/database/session.h"
 
 namespace talmerion {
@@ -17,9 +16,21 @@ constexpr int DEFAULT_INTERRUPT = 0x66;
 constexpr int LAST_INTERRUPT = 255;
 constexpr int DATABASE_ERROR_CODE = 5;
 
+// Closes the session after a failed commit, and says whether the repository holds that commit
+// all the same. The log may hold it though the sync failed, and the next program would find it
+// there; only a connection of its own, once this one is closed, sees the log as that program will.
+// The lock keeps other writers out until then.
+bool isStoredAfterFailure(std::shared_ptr<Session>& session) {
+  const std::int64_t attempted = session->file().commits() + 1;
+  const std::filesystem::path file = session->file().file();
+  const auto lock = session->file().lock();
+  session.reset();
+  return database::RepositoryFile::commitsIn(file) >= attempted;
+}
+
 // Carries out a step that commits. A program must not go on as if its work were stored when it is
-// not, and the fatal-error screen must be able to wait for its key, so a failure closes the
-// database as well.
+// not, nor tell a change as lost that is stored, and the fatal-error screen must be able to wait
+// for its key, so a failure closes the database as well.
 void commitOrStop(std::shared_ptr<Session>& session, void (Session::*step)()) {
   if (!session) return;
   const DbStatus status = run(session, [&](Session& open) {
@@ -27,13 +38,17 @@ void commitOrStop(std::shared_ptr<Session>& session, void (Session::*step)()) {
     return DB_STATUS_OK;
   });
   if (status == DB_STATUS_OK) return;
-  session.reset();
-  throw FatalError(DATABASE_ERROR_CODE, status,
-                   status == DB_STATUS_FULL ? "Database full - last change not stored"
-                                            : "Database failure - last change not stored");
+  throw CommitFailure(status, isStoredAfterFailure(session));
 }
 
 }  // namespace
+
+CommitFailure::CommitFailure(DbStatus status, bool isStored)
+    : FatalError(DATABASE_ERROR_CODE, status,
+                 std::string(status == DB_STATUS_FULL ? "Database full" : "Database failure") +
+                     (isStored ? " - change stored, perhaps not yet safe on disk"
+                               : " - last change not stored")),
+      isStored_(isStored) {}
 
 bool Database::createIfMissing(const SchemaDefinition& schema, const std::filesystem::path& file) {
   return database::RepositoryFile::createIfMissing(database::Catalog(schema), file);

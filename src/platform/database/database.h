@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "base/error_stop.h"
 #include "platform/database/item_value.h"
 #include "platform/database/schema_definition.h"
 #include "platform/database/status.h"
@@ -24,6 +25,19 @@ enum class Role { RunUnit, Member, Owner };
 // The number of a register that holds one record, from 1 to LAST_CURRENCY_SLOT.
 using CURRENCY_SLOT = int;
 inline constexpr CURRENCY_SLOT LAST_CURRENCY_SLOT = 29;
+
+// A commit that failed, as the fatal error 5 with the storage's status. A sync that fails may
+// leave the commit in the log all the same, so the repository is read back after the failure.
+class CommitFailure : public FatalError {
+ public:
+  CommitFailure(DbStatus status, bool isStored);
+  // True when the repository holds the change all the same. Until a later commit succeeds it may
+  // not be safe on the disk.
+  bool isStored() const { return isStored_; }
+
+ private:
+  bool isStored_;
+};
 
 // A network-model database in one file. It keeps a current of run unit (the "run unit" below), a
 // current owner and member for each set, and the slots; docs/repository-commands.md has the rules.
@@ -61,7 +75,7 @@ class Database {
   [[nodiscard]] DbStatus DML_END_RUN_OPTION();
 
   // Makes all changes durable. Does nothing when there are none, while a UnitOfWork is open, or
-  // when the database is closed. On failure it closes the database and throws FatalError 5.
+  // when the database is closed. On failure it closes the database and throws CommitFailure.
   void commit();
 
   // Finding among the current owner's members. The member found is current and the run unit; on

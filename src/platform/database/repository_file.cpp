@@ -19,6 +19,12 @@ constexpr int APPLICATION_ID = 0x54616C6D;  // "Talm"
 constexpr const char* IN_USE = "is in use by another program; end that one first";
 constexpr const char* FOREIGN = "is not a Talmerion repository";
 
+// Each commit counts itself, so that after a failure the file can be asked whether it holds it.
+// A repository of an earlier release gets the counter from its first writer.
+constexpr const char* CREATE_COMMIT_COUNTER =
+    "CREATE TABLE IF NOT EXISTS commits (number INTEGER NOT NULL);"
+    "INSERT INTO commits SELECT 0 WHERE NOT EXISTS (SELECT * FROM commits);";
+
 // The file as SQLite will name it: absolute, with links followed.
 fs::path realPath(const fs::path& file) {
   std::error_code error;
@@ -64,14 +70,14 @@ bool lacksRoomForLogIndex(const fs::path& file) {
   }
 }
 
-std::optional<WriterLock> lockIf(bool writable, const fs::path& file) {
+std::shared_ptr<const WriterLock> lockIf(bool writable, const fs::path& file) {
   if (isMissing(file)) throw Unavailable(file, "does not exist; run talmerion here to make one");
   // Such as a link that leads back to itself, which SQLite would only call a logic error.
   if (std::error_code error; fs::status(file, error).type() == fs::file_type::none) {
     throw Unavailable(file, "cannot be reached: " + error.message());
   }
-  return writable ? std::optional<WriterLock>(std::in_place, file, WriterLock::Scope::Repository)
-                  : std::nullopt;
+  return writable ? std::make_shared<const WriterLock>(file, WriterLock::Scope::Repository)
+                  : nullptr;
 }
 
 // Writes an empty repository and closes it, synced. Returns what went wrong, if anything did.
@@ -82,9 +88,9 @@ std::string writeEmptyRepository(const Catalog& catalog, const std::string& name
     connection.execute(
         "PRAGMA journal_mode = MEMORY; PRAGMA synchronous = FULL; BEGIN;"
         "CREATE TABLE serial (last INTEGER NOT NULL); INSERT INTO serial VALUES (0);" +
-        createTablesSql(catalog) + "PRAGMA application_id = " + std::to_string(APPLICATION_ID) +
-        "; PRAGMA user_version = " + std::to_string(catalog.version()) +
-        "; COMMIT; PRAGMA journal_mode = WAL");
+        std::string(CREATE_COMMIT_COUNTER) + createTablesSql(catalog) +
+        "PRAGMA application_id = " + std::to_string(APPLICATION_ID) + "; PRAGMA user_version = " +
+        std::to_string(catalog.version()) + "; COMMIT; PRAGMA journal_mode = WAL");
     return {};
   } catch (const Failure&) {
     return connection.failureText();
@@ -147,7 +153,8 @@ bool RepositoryFile::createIfMissing(const Catalog& catalog, const fs::path& fil
 // A reader too opens the file for writing where it may: only then does the last one to close it
 // take the log away.
 RepositoryFile::RepositoryFile(const Catalog& catalog, const fs::path& file, bool writable)
-    : lock_(lockIf(writable, file)),
+    : file_(file),
+      lock_(lockIf(writable, file)),
       connection_(uriOf(file, writable), SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI) {
   try {
     if (connection_.failure() != DB_STATUS_OK) throw Failure{connection_.failure()};
@@ -165,6 +172,11 @@ RepositoryFile::RepositoryFile(const Catalog& catalog, const fs::path& file, boo
     if (writable) connection_.execute("PRAGMA journal_mode = WAL");
     begin();
     serial_ = storedSerial_ = connection_.number("SELECT last FROM serial");
+    if (writable) {
+      connection_.execute(CREATE_COMMIT_COUNTER);
+      commits_ = connection_.number("SELECT number FROM commits");
+      rowsChangedAtBegin_ = connection_.rowsChanged();
+    }
   } catch (const Failure&) {
     if (connection_.failureCode() == SQLITE_NOTADB) throw Unavailable(file, FOREIGN);
     if (connection_.failureCode() == SQLITE_BUSY) throw Unavailable(file, IN_USE);
@@ -193,8 +205,21 @@ void RepositoryFile::commit() {
         .run();
     storedSerial_ = serial_;
   }
+  Query(connection_, countCommit_, [] { return "UPDATE commits SET number = ?"; })
+      .bind(commits_ + 1)
+      .run();
   connection_.execute("COMMIT");
+  ++commits_;
   begin();
+}
+
+std::optional<std::int64_t> RepositoryFile::commitsIn(const fs::path& file) {
+  Connection reader(uriOf(file, false), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  try {
+    if (reader.failure() == DB_STATUS_OK) return reader.number("SELECT number FROM commits");
+  } catch (const Failure&) {
+  }
+  return std::nullopt;
 }
 
 void RepositoryFile::rollBack() {

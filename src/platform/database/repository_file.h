@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -57,7 +58,16 @@ class RepositoryFile {
   RepositoryFile(const Catalog& catalog, const std::filesystem::path& file, bool writable);
 
   Connection& connection() { return connection_; }
-  bool isWritable() const { return lock_.has_value(); }
+  bool isWritable() const { return lock_ != nullptr; }
+  const std::filesystem::path& file() const { return file_; }
+  // Kept by whoever must hold other writers out after this has closed.
+  std::shared_ptr<const WriterLock> lock() const { return lock_; }
+
+  // How many commits the repository held when this opened it, and this one has added since.
+  std::int64_t commits() const { return commits_; }
+  // The same, as a connection of its own finds it in the file and its log; nullopt when it cannot
+  // be read. After a failed sync it may find a commit that its writer could not see through.
+  static std::optional<std::int64_t> commitsIn(const std::filesystem::path& file);
 
   // A number above all that this repository has handed out.
   std::int64_t nextSerial() { return ++serial_; }
@@ -73,12 +83,15 @@ class RepositoryFile {
   void checkMarks(const Catalog& catalog, const std::filesystem::path& file);
   void begin();
 
-  std::optional<WriterLock> lock_;
+  std::filesystem::path file_;
+  std::shared_ptr<const WriterLock> lock_;
   Connection connection_;
   std::int64_t serial_ = 0;
   std::int64_t storedSerial_ = 0;
+  std::int64_t commits_ = 0;
   std::int64_t rowsChangedAtBegin_ = 0;
   Statement storeSerial_;
+  Statement countCommit_;
 };
 
 }  // namespace talmerion::database

@@ -37,6 +37,7 @@ class Session {
   // The type of the set's members; for the scratch set, of those it was last filled with.
   const RecordType* memberType(const SetType& set) const;
   DbStatus storageFailure() { return file_.connection().failure(); }
+  const RepositoryFile& file() const { return file_; }
 
   Currency& currency() { return currency_; }
   SetCurrency& current(const SetType& set) { return currency_.sets[set.index]; }
