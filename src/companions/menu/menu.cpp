@@ -34,13 +34,13 @@ std::string endOf(const std::string& path, int width) {
   return lengthOf(path) <= width ? path : "..." + path.substr(path.size() - (width - 3));
 }
 
-// A run's printouts are numbered one after the other. A program that stopped may have been cut
-// off in the middle of one.
 // Two pieces of news, either of which may be empty, with a blank between them.
 std::string joined(const std::string& first, const std::string& second) {
   return first.empty() || second.empty() ? first + second : first + " " + second;
 }
 
+// A run's printouts are numbered one after the other. A program that stopped may have been cut
+// off in the middle of one.
 std::string newsOfPrintouts(const std::vector<std::string>& before, std::vector<std::string> now,
                             bool ranToItsEnd) {
   std::erase_if(now, [&](const std::string& name) { return std::ranges::count(before, name) > 0; });
