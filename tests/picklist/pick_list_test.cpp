@@ -142,7 +142,7 @@ TEST_F(PickListTest, SaysThatAListIsEmptyAndChoosesNothingFromIt) {
   }
 }
 
-TEST_F(PickListTest, HidesTheCallersLegendOfListKeysWhileItsListIsEmpty) {
+  const auto legendWhile = [&](const char* set) -> std::string {
   const auto legendWhile = [&](const char* set) {
     std::string during;
     call(
