@@ -42,12 +42,16 @@ std::optional<std::vector<std::string>> readSystemParameters(Dos& dos, std::stri
   return std::move(lines);
 }
 
-void applyAttributeLines(Screen& screen, const std::vector<std::string>& lines) {
+void applyAttributeLines(Screen& screen, const std::vector<std::string>& lines,
+                         const AttributeLineRules& rules) {
   constexpr int SLOTS_PER_LINE = ATTRIBUTE_SLOTS / 2;
-  for (const std::string& line : lines) {
+  for (const std::string_view whole : lines) {
+    const std::string_view line = whole.substr(0, rules.lineLength);
     if (!line.starts_with("S1") && !line.starts_with("S2")) continue;
     int slot = line.starts_with("S1") ? 0 : SLOTS_PER_LINE;
-    for (const char value : byteValues(trimmedLeft(after(line, KEY_LENGTH)), SLOTS_PER_LINE)) {
+    const std::string_view values = after(line, KEY_LENGTH);
+    const std::size_t first = values.find_first_not_of(rules.skippedBeforeFirstValue);
+    for (const char value : byteValues(after(values, first), SLOTS_PER_LINE)) {
       screen.DS_SET_ATTRIBUTE(static_cast<Attribute>(value), slot++);
     }
   }

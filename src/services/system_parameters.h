@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text.h"
 #include "services/screen.h"
 
 namespace talmerion {
@@ -17,8 +18,17 @@ inline constexpr std::string_view SYSTEM_PARAMETER_FILE = "PARAMS.DAT";
 // The lines of that file in a directory; none when it cannot be read.
 std::optional<std::vector<std::string>> readSystemParameters(Dos& dos, std::string_view directory);
 
+// How a library reads the "S1" and "S2" lines. The two generations differ only in these.
+struct AttributeLineRules {
+  std::size_t lineLength;                    // the characters of a line that are read
+  std::string_view skippedBeforeFirstValue;  // the characters between the key and the first value
+};
+inline constexpr AttributeLineRules CURRENT_ATTRIBUTE_LINES{.lineLength = 255,
+                                                            .skippedBeforeFirstValue = WHITE_SPACE};
+
 // Sets the screen's attribute slots from the "S1" and "S2" lines. A short line sets fewer slots.
-void applyAttributeLines(Screen& screen, const std::vector<std::string>& lines);
+void applyAttributeLines(Screen& screen, const std::vector<std::string>& lines,
+                         const AttributeLineRules& rules = CURRENT_ATTRIBUTE_LINES);
 
 inline constexpr int PRINT_MODE_COUNT = 6;
 

@@ -1,4 +1,5 @@
 #include "fixture/earlier_test.h"
+#include "services/system_parameters.h"
 
 namespace talmerion::earlier {
 namespace {
@@ -50,6 +51,30 @@ class CoreTest : public LibraryTest {
  protected:
   CoreTest() : LibraryTest(R"({"items": [{"names": ["A"]}, {"names": ["B"]}]})") {}
 };
+
+// The first value may begin after tabs in the current generation, only after blanks in this one,
+// which reads no more than 80 characters of a line.
+TEST_F(CoreTest, ReadsTheColourLinesByItsOwnRules) {
+  const std::vector<std::string> lines{"S1\t007", "S2" + std::string(74, ' ') + "011 012"};
+  Screen current(machine);
+  applyAttributeLines(current, lines);
+  directory.write("PARAMS.DAT", lines[0] + "\r\n" + lines[1] + "\r\n");
+  for (const char* file : {"ERFILE.VX", "MSFILE.VX", "HELP.VX", "HPFILE.VX"}) {
+    directory.write(file, systemFile(file));
+  }
+  Library earlier({machine, *database, "C: TX"});
+  earlier.IN_STARTUP();
+  struct Case {
+    int slot;
+    Attribute current;
+    Attribute earlier;  // "\t00" taken as digits is -3900, which is 196 modulo 256
+  };
+  for (const auto& [slot, inCurrent, inEarlier] :
+       {Case{0, 7, 196}, Case{9, 11, 11}, Case{10, 12, 0}}) {
+    EXPECT_EQ(current.DS_GET_ATTRIBUTE(slot), inCurrent) << slot;
+    EXPECT_EQ(earlier.attribute(slot), inEarlier) << slot;
+  }
+}
 
 TEST_F(CoreTest, MalformedOptionsBecomeTheDefaults) {
   CO_SETDEFAULT(*database, "91111 ", "DGLOB");

@@ -10,6 +10,8 @@ namespace {
 constexpr int LONGEST_DIRECTORY = 65;
 constexpr int LONGEST_PROFILE_NAME = 8;
 constexpr int PARAMETERS_MISSING = 6001;
+// This library reads 80 characters of a line, and skips only blanks before the first value.
+constexpr AttributeLineRules ATTRIBUTE_LINES{.lineLength = 80, .skippedBeforeFirstValue = " "};
 
 // Past the hot keys, which have no place in the middle of a printout.
 KEY_CODE awaitEnterOrEsc(Keyboard& keyboard, Screen& screen) {
@@ -69,7 +71,7 @@ void Library::DS_READ_PARAMS() {
   video.setHotKeys(true);
   const auto lines = readSystemParameters(machine.dos(), state.systemDirectory);
   if (!lines) ER_FATAL_SCREEN(PARAMETERS_MISSING, 0, "System parameter file missing");
-  applyAttributeLines(screen, *lines);
+  applyAttributeLines(screen, *lines, ATTRIBUTE_LINES);
 }
 
 void Library::LP_OPEN_PRINTER() {
