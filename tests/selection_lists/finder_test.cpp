@@ -1,3 +1,5 @@
+#include "schema/inventory.h"
+#include "schema/relations.h"
 #include "selection_lists/lists_fixture.h"
 
 namespace talmerion::earlier {
@@ -60,6 +62,40 @@ TEST_F(FinderTest, WalksRelationsWithinOneSetOrOverAll) {
   EXPECT_THAT(names(' ', ""), ElementsAre("PAY", "ZONE", "AREA", "PART", "PAY"));
   EXPECT_THAT(names(' ', "PA"), ElementsAre("PAY", "PART", "PAY"));
   EXPECT_THAT(walk({Relation, ' ', Order::ByReference}, "RLREF", "RLNTYPE"), testing::SizeIs(5));
+}
+
+// Over all relation sets, the names that begin with the start name come set by set, whether a set
+// has them first, last, among others or not at all.
+TEST_F(FinderTest, WalksTheRelationsOfManySetsByTheirKeys) {
+  int reference = 100;
+  for (const auto& [set, name] : {std::pair{'A', "PAD"},
+                                  {'A', "ZED"},
+                                  {'X', "BOX"},
+                                  {'Z', "A"},
+                                  {'Z', "PA"},
+                                  {'Z', "PAX"},
+                                  {'Z', "ZZ"}}) {
+    required(db.DML_CREATE_RECORD(
+        "RELATION", RELATION{.RLNSET = set, .RLNAME = name, .RLREF = referenceOf(++reference)}));
+  }
+  const auto names = [this](const std::string& from) {
+    return walk({Relation, ' ', Order::ByName, from}, "RLNAME", "RLNREFS");
+  };
+  EXPECT_THAT(names("PA"), ElementsAre("PAD", "PAY", "PART", "PAY", "PA", "PAX"));
+  EXPECT_THAT(names("Z"), ElementsAre("ZED", "ZONE", "ZZ"));
+  EXPECT_THAT(names("PAY"), ElementsAre("PAY", "PAY"));
+  EXPECT_THAT(names("B"), ElementsAre("BOX"));
+  for (const char* none : {"Q", "PAZ", "ZZZ"}) EXPECT_THAT(names(none), IsEmpty());
+
+  // Away from the relation with the key, the first set that holds the name is meant.
+  const auto after = [this](const std::string& from, Move move, const std::string& key) {
+    required(db.DML_CLEAR_MEMBER("RLNTYPE"));
+    required(finder.AC_STEP_OBJECT({Relation, ' ', Order::ByName, from}, move, key));
+    return memberItem(db, "RLNAME", "RLNTYPE") + memberItem<char>(db, "RLNSET", "RLNTYPE");
+  };
+  EXPECT_EQ(after("", Move::Next, "PAY"), "ZONEO");
+  EXPECT_EQ(after("PA", Move::Next, "PAY"), "PARTR");
+  EXPECT_EQ(after("PA", Move::Prior, "PAY"), "PADA");
 }
 
 TEST_F(FinderTest, FindsByNameOrReferenceAndSaysWhyItCannot) {

@@ -53,7 +53,10 @@ bool isOneRelationSet(const Walk& walk) {
   return walk.kind == Relation && walk.keyPrefix != NO_PREFIX;
 }
 
-// RLNTYPE is sorted by relation set first, so such a walk meets the names in several runs.
+// The relations of all relation sets, sorted by relation set first and then by name.
+constexpr std::string_view ALL_RELATIONS = "RLNTYPE";
+
+// Such a walk meets the names that it takes in one run for each relation set.
 bool spansRelationSets(const Walk& walk) {
   return walk.kind == Relation && walk.keyPrefix == NO_PREFIX;
 }
@@ -223,22 +226,55 @@ bool ObjectFinder::reachByKey(const Walk& walk, std::string_view set, Move move,
   return directionOf(move) == Direction::Forward ? reached : found(db_.DML_FIND_PRIOR(set));
 }
 
-// Two relation sets may hold the same name; the current relation is meant if it has that name.
 bool ObjectFinder::reachAmongAllRelations(Move move, std::string_view name) {
-  constexpr std::string_view SET = "RLNTYPE";
-  const bool placed = isStart(move) ||
-                      (found(db_.DML_FIND_CURRENT(SET)) && memberName(db_, SET) == name) ||
-                      found(db_.DML_FIND_FIRST_EQUAL("RLNAME,RLNTYPE", name));
-  return placed && found(findMember(db_, SET, move));
+  const bool placed =
+      isStart(move) ||
+      (found(db_.DML_FIND_CURRENT(ALL_RELATIONS)) && memberName(db_, ALL_RELATIONS) == name) ||
+      findRelationNamed(name);
+  return placed && found(findMember(db_, ALL_RELATIONS, move));
+}
+
+// Two relation sets may hold the same name; the current relation is meant if it has that name, and
+// otherwise the one in the first set.
+bool ObjectFinder::findRelationNamed(std::string_view name) {
+  for (bool more = found(db_.DML_FIND_FIRST(ALL_RELATIONS)); more;) {
+    const std::string setKey = relationSetKey();
+    if (found(db_.DML_FIND_BY_KEY(ALL_RELATIONS, setKey + std::string(name)))) return true;
+    more = found(db_.DML_FIND_NEXT_AFTER_KEY(ALL_RELATIONS, setKey + BEYOND_NAMES));
+  }
+  return false;
+}
+
+// Of the current relation, the key that comes before every name of its relation set.
+std::string ObjectFinder::relationSetKey() {
+  return std::string(1, memberItem<char>(db_, "RLNSET", ALL_RELATIONS));
+}
+
+// The names that begin with the start name stand in one run in each relation set. From a relation
+// outside the runs, the search goes by key to the run of its set, or past its set to the next one.
+bool ObjectFinder::reachRunOfStartName(const Walk& walk, Direction direction) {
+  while (!AC_MATCH_CURRENT(walk, ALL_RELATIONS)) {
+    const std::string setKey = relationSetKey();
+    const std::string runKey = setKey + walk.startName;
+    const bool beforeRun = memberName(db_, ALL_RELATIONS) < walk.startName;
+    if (direction == Direction::Forward) {
+      const bool onRun = beforeRun && found(db_.DML_FIND_BY_KEY(ALL_RELATIONS, runKey));
+      const std::string after = beforeRun ? runKey : setKey + BEYOND_NAMES;
+      if (!onRun && !found(db_.DML_FIND_NEXT_AFTER_KEY(ALL_RELATIONS, after))) return false;
+    } else {
+      // Without a member after the key, "prior" is the last of all.
+      found(db_.DML_FIND_NEXT_AFTER_KEY(ALL_RELATIONS, beforeRun ? setKey : runKey + BEYOND_NAMES));
+      if (!found(db_.DML_FIND_PRIOR(ALL_RELATIONS))) return false;
+    }
+  }
+  return true;
 }
 
 // Ends a step in name order on a member that belongs to the walk, or on none.
 bool ObjectFinder::settle(const Walk& walk, std::string_view set, Direction direction,
                           bool reached) {
-  while (reached) {
-    if (AC_MATCH_CURRENT(walk, set)) return true;
-    reached = spansRelationSets(walk) && found(findMember(db_, set, onward(direction)));
-  }
+  if (reached && spansRelationSets(walk)) reached = reachRunOfStartName(walk, direction);
+  if (reached && AC_MATCH_CURRENT(walk, set)) return true;
   required(db_.DML_CLEAR_MEMBER(set));
   return false;
 }

@@ -70,6 +70,9 @@ class ObjectFinder {
   bool AC_STEP_BY_NAME(const Walk& walk, std::string_view set, Move move, std::string_view name);
   bool reachByKey(const Walk& walk, std::string_view set, Move move, std::string_view name);
   bool reachAmongAllRelations(Move move, std::string_view name);
+  bool findRelationNamed(std::string_view name);
+  std::string relationSetKey();
+  bool reachRunOfStartName(const Walk& walk, Direction direction);
   bool settle(const Walk& walk, std::string_view set, Direction direction, bool reached);
   bool AC_MATCH_CURRENT(const Walk& walk, std::string_view set);
   void AC_SYNC_ORDER(std::string_view set);
