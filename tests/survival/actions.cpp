@@ -1,8 +1,10 @@
 #include "survival/actions.h"
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "attrmove/attrmove.h"
+#include "companions/exchange/exchange.h"
 #include "flowload/drawing.h"
 #include "flowload/flowload.h"
 #include "flowload/temporary_set.h"
@@ -141,6 +143,41 @@ std::string entitiesTransferred(const std::string& exported, const Outcomes& out
   return "some entities, each whole";
 }
 
+// A file that takes a while to read and to store: items with names and descriptions, and entities
+// that use them.
+void writeLargeFile(TestProject& project) {
+  constexpr int ITEMS = 4000;
+  constexpr int ENTITIES = 400;
+  Json items = Json::array();
+  for (int i = 0; i < ITEMS; ++i) {
+    items.push_back({{"names", {numbered("ITEM", i), numbered("ALIAS", i)}},
+                     {"format", "NUM"},
+                     {"description", {"One line.", "And another."}}});
+  }
+  Json entities = Json::array();
+  for (int i = 0; i < ENTITIES; ++i) {
+    Json used = Json::array();
+    for (int item = 0; item < 5; ++item)
+      used.push_back({{"name", numbered("ALIAS", i * 5 + item)}});
+    entities.push_back({{"name", numbered("ENTITY", i)}, {"items", used}});
+  }
+  project.directory.write(
+      "large.json",
+      Json{{"items", items}, {"diagrams", {{{"name", "LARGE"}, {"entities", entities}}}}}.dump());
+}
+
+// As the command imports: the whole file is read before anything is stored.
+void importLargeFile(TestProject& project, const Step& atTheStart) {
+  project.console.play({atTheStart});
+  try {
+    project.console.awaitEvent();
+  } catch (const EndOfInput&) {
+  }
+  std::ifstream in(project.directory.path() / "large.json", std::ios::binary);
+  const exchange::ModelFile file(in, "large.json");
+  exchange::importModel(*project.openRepository(), file, TODAY);
+}
+
 void generateSchema(TestProject& project, const Step& atTheStart) {
   play(project, ldspds::TRANSACTION, "S: TX", {"OLD", atTheStart, F9});
 }
@@ -153,7 +190,8 @@ std::vector<Action> longActions() {
           reload("reload in two runs", "Task", {"Y", Enter}),
           {"merge", importEntities(2500, 0), merge},
           {"transfer", importEntities(30, 60), transfer, entitiesTransferred},
-          {"schema", importEntities(300, 8), generateSchema}};
+          {"schema", importEntities(300, 8), generateSchema},
+          {"import", writeLargeFile, importLargeFile}};
 }
 
 }  // namespace talmerion::survival

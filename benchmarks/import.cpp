@@ -1,0 +1,110 @@
+// An import must read its file as it comes: the memory that it needs grows with the file, and stays
+// within a few times its size.
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "harness.h"
+
+namespace talmerion::benchmark {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double MEMORY_LIMIT = 4;  // times the size of the file
+
+// What a run of the program took.
+struct Run {
+  double seconds;
+  double peakMegabytes;
+  bool succeeded;
+};
+
+// The whole command, as a user runs it, in a directory of its own that is no project yet.
+Run importInto(const fs::path& project, const fs::path& file) {
+  fs::create_directory(project);
+  std::fflush(stdout);
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    if (chdir(project.c_str()) == 0 && freopen("/dev/null", "w", stdout) != nullptr &&
+        freopen("/dev/null", "w", stderr) != nullptr) {
+      execl(TALMERION_BIN_DIR "/talmerion", "talmerion", "import", file.c_str(), nullptr);
+    }
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  if (child < 0 || wait4(child, &status, 0, &usage) != child) {
+    throw std::runtime_error("The import could not be started.");
+  }
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  return {elapsed.count(), static_cast<double>(usage.ru_maxrss) / 1024,
+          WIFEXITED(status) && WEXITSTATUS(status) == 0};
+}
+
+// Items as another tool would write them: two names and four lines of description each.
+void writeRealisticItems(const fs::path& file, int count) {
+  std::ofstream out(file);
+  out << "{\"items\": [\n";
+  for (int i = 0; i < count; ++i) {
+    const std::string number = std::to_string(100'000 + i).substr(1);
+    out << (i == 0 ? "  " : ", ") << R"({"names": ["CUSTOMER_ACCOUNT_)" << number
+        << R"(", "CUST_ACC_)" << number
+        << R"("], "format": "NUM COMP-3", "length": 7, "description": [)"
+        << R"("Issued when the account is opened.", "Printed on every statement that is sent.", )"
+        << R"("Older accounts carry a check digit.", "See the procedure for how it is assigned."]})"
+        << '\n';
+  }
+  out << "]}\n";
+}
+
+// More items than there are reference numbers, with one name each.
+void writeBareItems(const fs::path& file, int count) {
+  std::ofstream out(file);
+  out << "{\"items\": [\n";
+  for (int i = 0; i < count; ++i) {
+    out << (i == 0 ? "" : ",") << R"({"names":["N)" << std::to_string(10'000'000 + i).substr(1)
+        << R"("]})";
+  }
+  out << "]}\n";
+}
+
+void report(Bench& bench, const std::string& what, const fs::path& file, const Run& run,
+            bool shouldSucceed) {
+  if (run.succeeded != shouldSucceed) {
+    throw std::runtime_error("The import of " + what +
+                             (shouldSucceed ? " failed." : " was taken."));
+  }
+  const double fileMegabytes = static_cast<double>(fs::file_size(file)) / (1024 * 1024);
+  bench.note(what, run.seconds, "s");
+  bench.note("  the file", fileMegabytes, "MB");
+  bench.note("  memory", run.peakMegabytes, "MB");
+  bench.atMost("  memory against the file", run.peakMegabytes / fileMegabytes, MEMORY_LIMIT,
+               "times");
+}
+
+void measure(Bench& bench) {
+  const fs::path realistic = bench.directory() / "items.json";
+  writeRealisticItems(realistic, 99'000);
+  report(bench, "importing 99,000 items of two names and four lines", realistic,
+         importInto(bench.directory() / "realistic", realistic), true);
+  fs::remove(realistic);
+
+  const fs::path bare = bench.directory() / "bare.json";
+  writeBareItems(bare, 5'000'000);
+  report(bench, "refusing 5,000,000 items of one name", bare,
+         importInto(bench.directory() / "bare", bare), false);
+}
+
+const Subject subject("import", measure);
+
+}  // namespace
+}  // namespace talmerion::benchmark
