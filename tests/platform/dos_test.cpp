@@ -188,7 +188,24 @@ TEST_F(DosTest, TheWriteTestLeavesNoTraceAndNamesTheStepThatFailed) {
   for (const int step : {TEST_CREATE_FAILED, TEST_CLOSE_FAILED, TEST_DELETE_FAILED}) {
     files_.failChange(step);
     EXPECT_EQ(dos_.DOS_TEST_WRITE('A'), step);
+    EXPECT_EQ(dos_.DOS_UNHOOK_CRITICAL(), DOS_OK) << "the hook outlived the test";
   }
+}
+
+// A failure of the disk itself is a result of these routines, and never outlives their call.
+TEST_F(DosTest, TheCriticalErrorHookTurnsAFailingDiskIntoAResult) {
+  dos_.DOS_HOOK_CRITICAL();
+  EXPECT_EQ(dos_.DOS_UNHOOK_CRITICAL(), DOS_OK);
+  files_.failChange(1);
+  EXPECT_EQ(dos_.DOS_TEST_WRITE('A'), TEST_CREATE_FAILED);
+  EXPECT_EQ(dos_.DOS_UNHOOK_CRITICAL(), DOS_OK);
+  files_.failSpace(DOS_NOT_READY);
+  EXPECT_EQ(dos_.DOS_FREE_SPACE('A').error, CRITICAL_ERROR);
+  EXPECT_EQ(dos_.DOS_UNHOOK_CRITICAL(), DOS_OK);
+  files_.mend();
+  EXPECT_EQ(dos_.DOS_FREE_SPACE('A').error, DOS_OK);
+  EXPECT_TRUE(isCriticalError(DOS_NOT_READY) && isCriticalError(DOS_GENERAL_FAILURE));
+  EXPECT_FALSE(isCriticalError(DOS_ACCESS_DENIED) || isCriticalError(DOS_DISK_FULL));
 }
 
 TEST_F(DosTest, ReadsLinesHoweverTheyEnd) {

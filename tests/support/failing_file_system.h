@@ -22,8 +22,11 @@ class FailingFileSystem : public HostFileSystem {
   }
   // The disk says that this much is free, whatever it then takes.
   void reportFreeClusters(std::uint64_t count) { freeClusters_ = count; }
+  // Asking how much is free fails with the error.
+  void failSpace(DosError error) { spaceError_ = error; }
   void mend() {
     freeClusters_.reset();
+    spaceError_ = DOS_OK;
     changesToFailure_ = 0;
     room_ = std::numeric_limits<std::size_t>::max();
   }
@@ -33,6 +36,7 @@ class FailingFileSystem : public HostFileSystem {
   DosResult<DiskSpace> space(const HostPath& directory) override {
     DosResult<DiskSpace> disk = HostFileSystem::space(directory);
     disk.value.freeClusters = freeClusters_.value_or(disk.value.freeClusters);
+    if (spaceError_ != DOS_OK) disk.error = spaceError_;
     return disk;
   }
   DosError create(const HostPath& file) override {
@@ -73,6 +77,7 @@ class FailingFileSystem : public HostFileSystem {
   int changesToFailure_ = 0;
   std::size_t room_ = std::numeric_limits<std::size_t>::max();
   std::optional<std::uint64_t> freeClusters_;
+  DosError spaceError_ = DOS_OK;
   bool hasFailed_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "base/text.h"
 #include "platform/dos/file_name.h"
@@ -53,11 +54,30 @@ DosResult<Location> Dos::locateOnDrive(char letter, std::string_view name) const
   return drives_.locate(std::string{letter == ' ' ? drives_.current() : letter, ':'}.append(name));
 }
 
+void Dos::DOS_HOOK_CRITICAL() {
+  criticalHooked_ = true;
+  criticalErrorMet_ = false;
+}
+
+int Dos::DOS_UNHOOK_CRITICAL() {
+  criticalHooked_ = false;
+  return std::exchange(criticalErrorMet_, false) ? CRITICAL_ERROR : DOS_OK;
+}
+
+DosError Dos::met(DosError error) {
+  if (criticalHooked_ && isCriticalError(error)) criticalErrorMet_ = true;
+  return error;
+}
+
 DosResult<DiskSpace> Dos::DOS_FREE_SPACE(char letter) {
+  DOS_HOOK_CRITICAL();
   const auto [error, root] = locateOnDrive(letter, "\\");
-  if (error != DOS_OK) return {error == DOS_INVALID_DRIVE ? DRIVE_INVALID : DRIVE_NOT_READY};
-  const DosResult<DiskSpace> space = files_.space(root.host);
-  return {space.ok() ? DOS_OK : DRIVE_NOT_READY, space.value};
+  DosResult<DiskSpace> space{error};
+  if (error == DOS_OK) space = files_.space(root.host);
+  // A drive whose directory is not there, or cannot be read, is one that is not ready.
+  if (error != DOS_INVALID_DRIVE && !space.ok()) met(DOS_NOT_READY);
+  const int critical = DOS_UNHOOK_CRITICAL();
+  return {error == DOS_INVALID_DRIVE ? DRIVE_INVALID : critical, space.value};
 }
 
 HostPath Dos::freshScratchFileBeside(const HostPath& file) {
@@ -66,15 +86,21 @@ HostPath Dos::freshScratchFileBeside(const HostPath& file) {
   return scratch;
 }
 
+// Each step's failure, critical or not, gives that step's result.
 int Dos::DOS_TEST_WRITE(char letter) {
-  const auto [error, place] = locateOnDrive(letter, "@.TMP");
-  if (error != DOS_OK) return TEST_CREATE_FAILED;
-  const HostPath file = place.status ? freshScratchFileBeside(place.host) : place.host;
-  if (files_.create(file) != DOS_OK) return TEST_CREATE_FAILED;
-  const bool closed = files_.sync(file) == DOS_OK;
-  const bool deleted = files_.remove(file) == DOS_OK;
-  if (!closed) return TEST_CLOSE_FAILED;
-  return deleted ? DOS_OK : TEST_DELETE_FAILED;
+  DOS_HOOK_CRITICAL();
+  const int result = [&] {
+    const auto [error, place] = locateOnDrive(letter, "@.TMP");
+    if (met(error) != DOS_OK) return TEST_CREATE_FAILED;
+    const HostPath file = place.status ? freshScratchFileBeside(place.host) : place.host;
+    if (met(files_.create(file)) != DOS_OK) return TEST_CREATE_FAILED;
+    const bool closed = met(files_.sync(file)) == DOS_OK;
+    const bool deleted = met(files_.remove(file)) == DOS_OK;
+    if (!closed) return TEST_CLOSE_FAILED;
+    return deleted ? DOS_OK : TEST_DELETE_FAILED;
+  }();
+  DOS_UNHOOK_CRITICAL();
+  return result;
 }
 
 DosError Dos::DOS_MAKE_DIR(std::string_view path) {
@@ -228,7 +254,10 @@ bool Dos::endPrintout() {
 }
 
 int Dos::DOS_PRINT_CHAR(char character) {
-  return printer_.print(character) ? DOS_OK : PRINTER_NOT_READY;
+  DOS_HOOK_CRITICAL();
+  const bool printed = printer_.print(character);
+  DOS_UNHOOK_CRITICAL();
+  return printed ? DOS_OK : PRINTER_NOT_READY;
 }
 
 void Dos::installProgram(std::string_view fileName, Program routine) {

@@ -29,9 +29,12 @@ struct FoundFile {
   std::uint32_t size = 0;
 };
 
+// What a routine that runs under the critical-error hook answers for a critical error.
+inline constexpr int CRITICAL_ERROR = 2;
+
 // The results of DOS_FREE_SPACE beside DOS_OK.
-inline constexpr int DRIVE_INVALID = 1;    // no directory is given for the letter
-inline constexpr int DRIVE_NOT_READY = 2;  // its directory is not there
+inline constexpr int DRIVE_INVALID = 1;                 // no directory is given for the letter
+inline constexpr int DRIVE_NOT_READY = CRITICAL_ERROR;  // its directory is not there or fails
 
 // The results of DOS_TEST_WRITE beside DOS_OK.
 inline constexpr int TEST_CREATE_FAILED = 1;
@@ -104,10 +107,18 @@ class Dos {
   void DOS_SET_ENVIRONMENT(std::string_view text);
   const std::optional<std::string>& programEnvironment() const { return programEnvironment_; }
 
+  // While the hook is in place, a critical error fails the step that meets it at once and is
+  // noted, instead of DOS's question; DOS_FREE_SPACE, DOS_TEST_WRITE and DOS_PRINT_CHAR run so.
+  // Unhooking puts DOS's own handling back and gives CRITICAL_ERROR when one came, else DOS_OK.
+  void DOS_HOOK_CRITICAL();
+  int DOS_UNHOOK_CRITICAL();
+
   // From now on Ctrl-Break is a key like any other.
   void DOS_DISABLE_BREAK() { bios_.disableBreak(); }
 
  private:
+  // The step's result, noted when it is a critical error while the hook is in place.
+  DosError met(DosError error);
   DosResult<Location> locateFile(std::string_view path) const;
   DosResult<Location> locateOnDrive(char letter, std::string_view name) const;
   DosError rename(std::string_view oldPath, std::string_view newPath, bool replacing);
@@ -122,6 +133,8 @@ class Dos {
   std::deque<FoundFile> stillToFind_;
   std::map<std::string, Program> programs_;
   std::string tailEnd_;
+  bool criticalHooked_ = false;
+  bool criticalErrorMet_ = false;
   std::optional<std::string> programEnvironment_;
 };
 

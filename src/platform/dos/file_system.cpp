@@ -33,6 +33,9 @@ DosError dosErrorOf(int hostError) {
     case ENOSPC:
     case EDQUOT:
     case EFBIG: return DOS_DISK_FULL;
+    case ENOMEDIUM:
+    case ENXIO:
+    case ENODEV: return DOS_NOT_READY;
     default: return DOS_GENERAL_FAILURE;
   }
 }
