@@ -70,7 +70,12 @@ bool IE_DELETE_NAME(Services& services) {
 
   DBCHECKX(db.DML_DELETE_MEMBER("DSLINKS"), OK_OR_END, 90);
   CO_SETDEFAULT(db, "", LAST_ITEM_NAME);
-  if (!found(db.DML_FIND_FIRST("DSLINKS"), 100)) eraseNamelessItem(db);
+  if (found(db.DML_FIND_FIRST("DSLINKS"), 100)) {
+    // An item that keeps other names has been changed, as when a name goes on the names form.
+    DBCHECKX(db.DML_PUT_OWNER_ITEM("DIAMEND,DSLINKS", CO_GET_DATE(services.machine)), OK, 105);
+  } else {
+    eraseNamelessItem(db);
+  }
   return true;
 }
 

@@ -94,6 +94,7 @@ TEST_F(ItemsTest, DeletesANameAndWithTheLastOneTheItem) {
   for (const char* name : {"SPARE", "STREET"}) edit("A", {name, Enter, F8, "Y", Enter, Esc});
   EXPECT_EQ(item("CUST_NO")["names"], Json({"CUST_NO", "ACCOUNT"}));
   EXPECT_EQ(item("CUST_NO")["description"], Json({"Issued once."}));
+  EXPECT_EQ(item("CUST_NO")["amended"], LATER);
   EXPECT_EQ(stored()["items"].size(), 7);
   EXPECT_EQ(stored()["composites"][0]["parts"], Json({"TOWN"}));
   EXPECT_EQ(remembered("ADINV"), "");
