@@ -109,7 +109,7 @@ bool amendItem(Services& services) {
     if (key == Key::Esc || (key == Key::F8 && IE_DELETE_NAME(services))) return false;
     if (key == Key::F9) {
       storeItem(services, item, 270);
-      services.showTimeStored();
+      input.showStored();
     } else if (neighbours.reachedBy(key)) {
       storeItem(services, item, key == Key::F3 ? 280 : 290);
       moveToNeighbour(db, key);

@@ -14,12 +14,15 @@ FIELD_FILLED answeredFlags(const RecordFields& fields, const FIELD_TABLE& table)
   return answered;
 }
 
-// Gives Esc, or the key that asks to store a complete record.
-KEY_CODE editRecord(Services& services, const AttributeTable& table, const Stepper& stepper) {
+// Gives Esc, or the key that asks to store a complete record. `justStored` when F9 stored the
+// record that is shown.
+KEY_CODE editRecord(Services& services, const AttributeTable& table, const Stepper& stepper,
+                    bool justStored) {
   Forms& forms = services.forms;
   RecordFields fields(services, table.fields, table.items,
                       table.fields[table.fields.count()].length);
   fields.show(forms.state().field);
+  if (justStored) fields.showStored();
   for (;;) {
     const KEY_CODE key = fields.input(forms.state().keys);
     if (key == Key::Esc) return key;
@@ -47,18 +50,15 @@ KEY_CODE editRecord(Services& services, const AttributeTable& table, const Stepp
 void editAttributes(Services& services, const AttributeTable& table, Stepper& stepper) {
   services.forms.state().keys = COMMON_FORM_KEYS | STEPPING_KEYS;
   services.forms.FM_SHOW_MESSAGE(table.screen);
-  for (;;) {
+  for (bool justStored = false;;) {
     stepper.offerNeighbours();
     table.load();
-    const KEY_CODE key = editRecord(services, table, stepper);
+    const KEY_CODE key = editRecord(services, table, stepper, justStored);
     if (key == Key::Esc) return;
     table.store();
-    if (key == Key::F9) {
-      services.showTimeStored();
-    } else {
-      services.forms.FM_CLEAR_ROW(STORED_NOTICE_ROW);
-      stepper.step(key);
-    }
+    justStored = key == Key::F9;
+    services.forms.FM_CLEAR_ROW(STORED_NOTICE_ROW);
+    if (!justStored) stepper.step(key);
   }
 }
 

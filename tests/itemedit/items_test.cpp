@@ -58,6 +58,14 @@ TEST_F(ItemsTest, AmendingKeepsWhatWasLastStored) {
   EXPECT_EQ(amended["amended"], LATER);
 }
 
+// Moving keeps the notice; a change makes it untrue.
+TEST_F(ItemsTest, TheTimeOfAStoreIsShownUntilTheNextChange) {
+  edit("A", {"CLIENT", Enter, F9, Tab, Tab, shows(Msg::StoredAt), "9", hides("Stored"), F9,
+             ShiftTab, ShiftTab, ShiftTab, shows(Msg::StoredAt), CtrlL, hides("Stored"), Esc, Esc});
+  EXPECT_EQ(item("CLIENT")["picture"], "9");
+  EXPECT_EQ(item("CLIENT")["description"], Json({"Issued once."}));
+}
+
 TEST_F(ItemsTest, AnEmptiedLengthShowsTheValueThatItKeeps) {
   edit("A", {"CUST_NO", Enter, Tab, Clear, Tab, showsAt(5, 73, "7"), Esc, Esc});
 }

@@ -138,6 +138,12 @@ TEST_F(AttributesTest, SteppingStoresAndEscDropsOnlyWhatIsOnTheScreen) {
   edit("B", "STOCK", "MADE_OF", {hides("F3"), hides("F4"), F3, F4});
 }
 
+TEST_F(AttributesTest, TheTimeOfAStoreIsShownUntilTheNextChange) {
+  edit("A", "SALES", "CUSTOMER", {F9, Tab, shows(Msg::StoredAt), "day", hides("Stored")});
+  edit("B", "SALES", "PLACES", {F9, Tab, shows(Msg::StoredAt), "y", hides("Stored")});
+  EXPECT_EQ(entity("CUSTOMER")["period"], "");
+}
+
 // Storing what has not changed still dates the entity and its diagram.
 TEST_F(AttributesTest, AnEmptiedLengthKeepsItsValueAndIsStoredWithADate) {
   edit("A", "SALES", "CUSTOMER", {Clear, Tab, showsAt(4, 15, "120"), F9, shows(Msg::StoredAt)});
