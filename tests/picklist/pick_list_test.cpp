@@ -142,7 +142,7 @@ TEST_F(PickListTest, SaysThatAListIsEmptyAndChoosesNothingFromIt) {
   }
 }
 
-  const auto legendWhile = [&](const char* set) -> std::string {
+TEST_F(PickListTest, HidesTheCallersLegendOfListKeysWhileItsListIsEmpty) {
   const auto legendWhile = [&](const char* set) {
     std::string during;
     call(
@@ -154,7 +154,7 @@ TEST_F(PickListTest, SaysThatAListIsEmptyAndChoosesNothingFromIt) {
           EXPECT_EQ(services.screen.DS_READ_CELL(LAST_ROW, 1).character, 'E');
         },
         {check([&](const Display& display) { during = rowText(display, LAST_ROW); }), Esc});
-    return trimmed(during);
+    return std::string(trimmed(during));
   };
   EXPECT_EQ(legendWhile("DSNAMES"), "Enter Choose");
   EXPECT_EQ(legendWhile("RELNAMES"), "");
