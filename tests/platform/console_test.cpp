@@ -111,6 +111,8 @@ const KeyRow KEY_ROWS[] = {
   {"Alt-Z", Key::CtrlRight, {"\033z", "\033z", "\033z", "\033z", "\033z", "\033z", "\xC3\xBA", "\xC3\xBA"}},
   {"Alt-U", Key::CtrlPgUp, {"\033u", "\033u", "\033u", "\033u", "\033u", "\033u", "\xC3\xB5", "\xC3\xB5"}},
   {"Alt-D", Key::CtrlPgDn, {"\033d", "\033d", "\033d", "\033d", "\033d", "\033d", "\xC3\xA4", "\xC3\xA4"}},
+  {"Alt-H", Key::CtrlHome, {"\033h", "\033h", "\033h", "\033h", "\033h", "\033h", "\xC3\xA8", "\xC3\xA8"}},
+  {"Alt-E", Key::CtrlEnd, {"\033e", "\033e", "\033e", "\033e", "\033e", "\033e", "\xC3\xA5", "\xC3\xA5"}},
 };
 // clang-format on
 
@@ -150,8 +152,11 @@ TEST(KeyDecoderTest, TheTerminalsEntryDecidesWhereTerminalsDisagree) {
   EXPECT_EQ(keysOf("\033[d", rxvt), std::vector<int>{Key::Left});
   // Only where the entry allows no other way, Alt's eighth bit is read as Alt.
   EXPECT_EQ(keysOf("\xC2\xB1", xterm), std::vector{0});
-  EXPECT_EQ(keysOf("\xC2\xB1\xC2\x8D\xC3\xA4", TerminalKeys::ofEntry("tmux-256color")),
-            (std::vector<int>{Key::F1, 0, Key::CtrlPgDn}));
+  for (const char* multiplexer : {"tmux-256color", "screen.xterm-256color"}) {
+    EXPECT_EQ(keysOf("\xC2\xB1\xC2\x8D\xC3\xA4", TerminalKeys::ofEntry(multiplexer)),
+              (std::vector<int>{Key::F1, 0, Key::CtrlPgDn}))
+        << multiplexer;
+  }
 }
 
 TEST(KeyDecoderTest, UnderstandsCommonFormsWhatEverTheEntrySays) {

@@ -89,7 +89,9 @@ TEST_F(TerminalTest, EveryKeyArrives) {
        {"M-a", CtrlLeft},
        {"M-z", CtrlRight},
        {"M-u", CtrlPgUp},
-       {"M-d", CtrlPgDn}}};
+       {"M-d", CtrlPgDn},
+       {"M-h", CtrlHome},
+       {"M-e", CtrlEnd}}};
 
   Terminal terminal = start();
   ASSERT_TRUE(terminal.shows("Probe"));

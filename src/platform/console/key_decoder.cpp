@@ -90,6 +90,8 @@ int altKey(char character) {
     case 'Z': return Key::CtrlRight;
     case 'U': return Key::CtrlPgUp;
     case 'D': return Key::CtrlPgDn;
+    case 'H': return Key::CtrlHome;
+    case 'E': return Key::CtrlEnd;
     default: return 0;
   }
 }

@@ -83,8 +83,10 @@ TerminalKeys TerminalKeys::ofEntry(const std::string& terminalType) {
   }
   for (const auto& [name, key] : NAMED_KEYS) add(keys, name, key);
   addFunctionKeys(keys);
-  // Without a way to switch it off, a meta key that sets the eighth bit does so.
-  keys.altSetsEighthBit = ::tigetflag("km") > 0 && capability("smm").empty();
+  // Without a way to switch it off, a meta key that sets the eighth bit does so. A multiplexer
+  // keeps the switch to itself, even where its entry names the one of the terminal around it.
+  const bool multiplexer = terminalType.starts_with("screen") || terminalType.starts_with("tmux");
+  keys.altSetsEighthBit = ::tigetflag("km") > 0 && (capability("smm").empty() || multiplexer);
   ::del_curterm(cur_term);
   ::set_curterm(running);
   return keys;
