@@ -1,9 +1,11 @@
 // Commits, units of work, and what is left when things break.
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <map>
 
@@ -125,6 +127,30 @@ TEST_F(DurabilityTest, ANewRepositoryIgnoresTheLogOfADeletedOne) {
   EXPECT_THAT(storedBoxes(), IsEmpty());
 }
 
+// A backup put back where a crash left a log: the log is not the file's, and a reader must not
+// copy it into the file. A reader that finds no log leaves none behind.
+TEST_F(DurabilityTest, AReaderLeavesTheFileAsItIsWhateverLogIsBesideIt) {
+  open();
+  addBox(db, "OLD");
+  ASSERT_EQ(db.DML_TERMINATE(), DB_STATUS_OK);
+  EXPECT_THAT(storedBoxes(), ElementsAre("OLD"));
+  const auto backup = files();
+  ASSERT_THAT(backup, ElementsAre(testing::Key("repository.db")));
+  EXPECT_EXIT((open(), addBox(db, "NEW"), db.commit(), raise(SIGKILL)),
+              testing::KilledBySignal(SIGKILL), "");
+  fs::remove(directory / "repository.db-shm");
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << backup.at("repository.db");
+  const auto restored = files();
+  ASSERT_GT(restored.at("repository.db-wal").size(), 0);
+
+  Database reader(schema, file, Database::Access::ReadOnly);
+  EXPECT_EQ(reader.DML_INIT(0), DB_STATUS_OK);
+  EXPECT_EQ(reader.DML_TERMINATE(), DB_STATUS_OK);
+  auto after = files();
+  after.erase("repository.db-shm");
+  EXPECT_TRUE(after == restored);
+}
+
 TEST_F(DurabilityTest, AfterAFullDiskNothingMoreIsStored) {
   open();
   addBox(db, "KEPT");
@@ -143,6 +169,48 @@ TEST_F(DurabilityTest, CanBeReadOnAFullDiskEvenAfterACrash) {
               testing::KilledBySignal(SIGKILL), "");
   EXPECT_THAT((DiskLimit(100), storedBoxes()), ElementsAre("KEPT"));
   EXPECT_THAT(storedBoxes(), ElementsAre("KEPT"));
+}
+
+// Permissions bind an ordinary user only, so the step runs in a child process as one, and tells
+// what it found on standard error.
+template <class Step>
+void asOrdinaryUser(const Step& step) {
+  constexpr uid_t NOBODY = 65534;
+  if (geteuid() == 0 && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) std::exit(2);
+  std::cerr << step();
+  std::exit(0);
+}
+
+// A crash left a log, and its index is gone, in a directory that cannot be written.
+TEST_F(DurabilityTest, InADirectoryThatCannotBeWrittenAWriterIsToldWhyAndAReaderReadsTheLog) {
+  EXPECT_EXIT((open(), addBox(db, "KEPT"), db.commit(), raise(SIGKILL)),
+              testing::KilledBySignal(SIGKILL), "");
+  fs::remove(directory / "repository.db-shm");
+  if (geteuid() == 0) {
+    for (const fs::path& path : {directory, file, directory / "repository.db-wal"}) {
+      ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+    }
+  }
+  const auto before = files();
+  fs::permissions(directory, fs::perms::owner_write, fs::perm_options::remove);
+  const auto read = [&] {
+    Database reader(schema, file, Database::Access::ReadOnly);
+    return reader.DML_INIT(0) == DB_STATUS_OK ? testing::PrintToString(names(reader, "BOXES"))
+                                              : reader.openFailure();
+  };
+  const auto write = [&] {
+    Database writer(schema, file);
+    return writer.DML_INIT(0) == DB_STATUS_OK ? "opened" : writer.openFailure();
+  };
+
+  EXPECT_EXIT(asOrdinaryUser(write), testing::ExitedWithCode(0),
+              "is in a directory that cannot be written, where its log must go; make the "
+              "directory writable, or copy the project elsewhere");
+  EXPECT_EXIT(asOrdinaryUser(read), testing::ExitedWithCode(0), "^\\{ \"KEPT\" \\}$");
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::remove);
+  EXPECT_EXIT(asOrdinaryUser(read), testing::ExitedWithCode(0), "^\\{ \"KEPT\" \\}$");
+  fs::permissions(directory, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_TRUE(files() == before);
 }
 
 TEST_F(DurabilityTest, ACommitThatFailsIsFatalOnce) {

@@ -113,6 +113,15 @@ TEST_F(CommandTest, SaysThatTheMemoryRanOutAndLeavesNoProject) {
   EXPECT_THAT(project.entries(), testing::ElementsAre("big.json"));
 }
 
+TEST_F(CommandTest, SaysThatTheLimitOnTheSizeOfFilesIsTooLowForTheSharedMemory) {
+  project.write("good.json", R"({"items": [{"names": ["CUST_NO"]}]})");
+  expectRefusal("import good.json",
+                "the limit on the size of files \\(ulimit -f\\) is below the 640 KB of memory that "
+                "the programs share; raise it",
+                "ulimit -f 500 &&");
+  EXPECT_THAT(project.entries(), testing::ElementsAre("good.json"));
+}
+
 // A name that would set the terminal's title, were it written as it is.
 TEST_F(CommandTest, ShowsALinksTargetWithoutItsControlBytes) {
   fs::create_symlink("gone/\x1b]2;taken\x07/repository.db", project.path() / "repository.db");

@@ -57,6 +57,10 @@ Statement Connection::prepare(const std::string& sql) {
 
 std::int64_t Connection::rowsChanged() const { return sqlite3_total_changes64(handle_); }
 
+void Connection::keepLogOnClose() {
+  sqlite3_db_config(handle_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
 bool Connection::isWriteProtected() const { return sqlite3_db_readonly(handle_, "main") == 1; }
 
 std::string Connection::failureText() const {

@@ -34,6 +34,8 @@ class Connection {
   Statement prepare(const std::string& sql);
 
   std::int64_t rowsChanged() const;  // ever, whether committed or not
+  // Leaves the log as it is when the connection closes: nothing of it is copied into the file.
+  void keepLogOnClose();
   bool isWriteProtected() const;
 
   // The first storage failure, as a status and as SQLite's primary code; 0 while there is none.

@@ -42,9 +42,17 @@ void removeDatabase(const std::string& file) {
   for (const char* suffix : {"", "-wal", "-shm", "-journal"}) unlink((file + suffix).c_str());
 }
 
+bool hasLog(const fs::path& file) {
+  std::error_code error;
+  const auto size = fs::file_size(realPath(file).string() + "-wal", error);
+  return !error && size > 0;
+}
+
 // The name to open the file by. SQLite reads a logged database only where it may keep the log's
 // index, so one in a place that cannot be written, and that has no log, is read as a frozen file.
-std::string uriOf(const fs::path& file, bool writable) {
+// A reader that keeps the index in its own memory takes none of SQLite's locks: they would need a
+// file that it may write.
+std::string uriOf(const fs::path& file, bool writable, bool indexInMemory = false) {
   const fs::path real = realPath(file);
   std::string uri = "file://";
   for (const char character : real.string()) {
@@ -56,28 +64,41 @@ std::string uriOf(const fs::path& file, bool writable) {
   const bool isProtected =
       access(real.c_str(), W_OK) != 0 || access(real.parent_path().c_str(), W_OK) != 0;
   const bool frozen = !writable && isProtected && isMissing(real.string() + "-wal");
-  return frozen ? uri + "?immutable=1" : uri;
+  return frozen ? uri + "?immutable=1" : indexInMemory ? uri + "?vfs=unix-none" : uri;
 }
 
-// The log's index is a file, which the first to open the repository has to make.
-bool lacksRoomForLogIndex(const fs::path& file) {
+// The log's index is a file, which the first to open the repository has to make: on a full disk,
+// or in a directory that cannot be written, it cannot.
+bool cannotMakeLogIndex(const fs::path& file) {
   Connection probe(uriOf(file, false), SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI);
   try {
-    if (probe.failure() == DB_STATUS_OK) probe.number("PRAGMA user_version");
+    if (probe.failure() != DB_STATUS_OK) return false;
+    probe.keepLogOnClose();  // it may be the last to close, and it only looks
+    probe.number("PRAGMA user_version");
     return false;
   } catch (const Failure& failure) {
-    return failure.status == DB_STATUS_FULL;
+    return failure.status == DB_STATUS_FULL || probe.failureCode() == SQLITE_CANTOPEN;
   }
 }
 
-std::shared_ptr<const WriterLock> lockIf(bool writable, const fs::path& file) {
+// The log and its index go beside the repository.
+bool isInWritableDirectory(const fs::path& file) {
+  return access(realPath(file).parent_path().c_str(), W_OK) == 0;
+}
+
+const fs::path& reachable(const fs::path& file) {
   if (isMissing(file)) throw Unavailable(file, "does not exist; run talmerion here to make one");
   // Such as a link that leads back to itself, which SQLite would only call a logic error.
   if (std::error_code error; fs::status(file, error).type() == fs::file_type::none) {
     throw Unavailable(file, "cannot be reached: " + error.message());
   }
-  return writable ? std::make_shared<const WriterLock>(file, WriterLock::Scope::Repository)
-                  : nullptr;
+  return file;
+}
+
+std::shared_ptr<const WriterLock> lockFor(const fs::path& file, bool writable, bool indexInMemory) {
+  if (writable) return std::make_shared<const WriterLock>(file, WriterLock::Scope::Repository);
+  if (indexInMemory) return std::make_shared<const WriterLock>(file, WriterLock::Scope::Reading);
+  return nullptr;
 }
 
 // Writes an empty repository and closes it, synced. Returns what went wrong, if anything did.
@@ -102,14 +123,15 @@ std::string writeEmptyRepository(const Catalog& catalog, const std::string& name
 // A lock of the open file description, which no other descriptor of the file can drop, and which
 // is independent of the byte-range locks that SQLite takes.
 WriterLock::WriterLock(const fs::path& file, Scope scope)
-    : descriptor_(scope == Scope::Repository ? open(file.c_str(), O_RDONLY | O_CLOEXEC)
-                                             : open(realPath(file).parent_path().c_str(),
-                                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    : descriptor_(scope != Scope::Directory ? open(file.c_str(), O_RDONLY | O_CLOEXEC)
+                                            : open(realPath(file).parent_path().c_str(),
+                                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
   if (descriptor_ < 0) {
     throw Unavailable(file, std::string("cannot be reached: ") + std::strerror(errno));
   }
   // Where the file system has no such locks, SQLite's own still keeps two writers apart.
-  if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+  const int mode = scope == Scope::Reading ? LOCK_SH : LOCK_EX;
+  if (flock(descriptor_, mode | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(descriptor_);
     throw Unavailable(file, IN_USE);
   }
@@ -151,18 +173,27 @@ bool RepositoryFile::createIfMissing(const Catalog& catalog, const fs::path& fil
 }
 
 // A reader too opens the file for writing where it may: only then does the last one to close it
-// take the log away.
+// take away an empty log that it made.
 RepositoryFile::RepositoryFile(const Catalog& catalog, const fs::path& file, bool writable)
-    : file_(file),
-      lock_(lockIf(writable, file)),
-      connection_(uriOf(file, writable), SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI) {
+    : file_(reachable(file)),
+      writable_(writable),
+      indexInMemory_(!writable && cannotMakeLogIndex(file)),
+      lock_(lockFor(file, writable, indexInMemory_)),
+      connection_(uriOf(file, writable, indexInMemory_), SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI) {
   try {
     if (connection_.failure() != DB_STATUS_OK) throw Failure{connection_.failure()};
     if (writable && connection_.isWriteProtected()) throw Unavailable(file, "is write-protected");
-    // A full disk must not lock the work in. Whoever has the file alone keeps the index in memory.
-    if (!writable && lacksRoomForLogIndex(file)) {
-      connection_.execute("PRAGMA locking_mode = EXCLUSIVE");
+    if (writable && !isInWritableDirectory(file)) {
+      throw Unavailable(file,
+                        "is in a directory that cannot be written, where its log must go; "
+                        "make the directory writable, or copy the project elsewhere");
     }
+    // A reader changes nothing: a log that was there before, left by a crash or put beside a copy
+    // of the file, is read but never copied into the file. What writers log while it reads is the
+    // file's own, and the last to close takes it in.
+    if (!writable && hasLog(file)) connection_.keepLogOnClose();
+    // A full disk or a locked directory must not keep the work from being read.
+    if (indexInMemory_) connection_.execute("PRAGMA locking_mode = EXCLUSIVE");
     checkMarks(catalog, file);
     connection_.execute(
         "PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -4096;"

@@ -27,8 +27,9 @@ class Unavailable : public std::runtime_error {
 // the lock must outlive every connection to the file that is opened after it.
 class WriterLock {
  public:
-  // What is locked: the repository, or the directory in which one is being made.
-  enum class Scope { Repository, Directory };
+  // What is locked: the repository, the directory in which one is being made, or the repository
+  // for a reader that takes no lock of SQLite's, which other readers may share.
+  enum class Scope { Repository, Directory, Reading };
 
   // Throws Unavailable when another program holds the lock.
   WriterLock(const std::filesystem::path& file, Scope scope);
@@ -58,9 +59,9 @@ class RepositoryFile {
   RepositoryFile(const Catalog& catalog, const std::filesystem::path& file, bool writable);
 
   Connection& connection() { return connection_; }
-  bool isWritable() const { return lock_ != nullptr; }
+  bool isWritable() const { return writable_; }
   const std::filesystem::path& file() const { return file_; }
-  // Kept by whoever must hold other writers out after this has closed.
+  // A writer's, kept by whoever must hold other writers out after this has closed.
   std::shared_ptr<const WriterLock> lock() const { return lock_; }
 
   // How many commits the repository held when this opened it, and this one has added since.
@@ -84,6 +85,10 @@ class RepositoryFile {
   void begin();
 
   std::filesystem::path file_;
+  bool writable_;
+  // A reader where the log's index cannot be made keeps it in its own memory, and so must keep
+  // writers out.
+  bool indexInMemory_;
   std::shared_ptr<const WriterLock> lock_;
   Connection connection_;
   std::int64_t serial_ = 0;

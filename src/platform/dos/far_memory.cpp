@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <stdexcept>
+#include <string>
 #include <system_error>
 
 namespace talmerion {
@@ -29,6 +31,12 @@ int newSharedMemory() {
   const int descriptor = ::memfd_create("talmerion", MFD_CLOEXEC | MFD_ALLOW_SEALING);
   if (descriptor < 0 || ::ftruncate(descriptor, SharedMemory::SIZE) != 0 ||
       ::fcntl(descriptor, F_ADD_SEALS, SEALS) != 0) {
+    // Memory of our own counts against a limit on the size of files.
+    if (errno == EFBIG) {
+      throw std::runtime_error("the limit on the size of files (ulimit -f) is below the " +
+                               std::to_string(SharedMemory::SIZE / 1024) +
+                               " KB of memory that the programs share; raise it");
+    }
     throw std::system_error(errno, std::generic_category(), "cannot make the shared memory");
   }
   return descriptor;
