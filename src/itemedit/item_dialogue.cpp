@@ -120,7 +120,6 @@ bool amendItem(Services& services) {
 
 void createItem(Services& services, std::string_view name) {
   services.forms.FM_SHOW_MESSAGE(Msg::StoreKeys);
-  services.forms.FM_SHOW_MESSAGE(Msg::ItemIsNew);
   DITEM item = IE_CLEAR_ITEM(CO_NEXTREF(services.db, "DIREFS", "DIREF"));
   NewDataItem newItem(services, item, ITEM_SLOT,
                       {.create = 250, .name = 300, .describe = 350, .erase = 360});

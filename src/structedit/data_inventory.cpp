@@ -66,7 +66,6 @@ void defineNewItem(Services& services, std::string_view name) {
              .DIREF = CO_NEXTREF(services.db, "DIREFS", "DIREF")};
   NewDataItem created(services, item, DATA_ITEM_SLOT,
                       {.create = 1390, .name = 1420, .describe = 1480, .erase = 1490});
-  services.forms.FM_SHOW_MESSAGE(Msg::ItemIsNew);
   if (editDefinition(services, item, name)) {
     created.store(item, name);
   } else {

@@ -24,7 +24,7 @@ TEST_F(ItemEditTerminalTest, CreatesAnItemGivesItASecondNameAndMergesIntoThat) {
   Terminal items("itemedit S: A", directory.path(), {80, 24});
   ASSERT_TRUE(items.shows("Name or reference"));
   enter(items, "city");
-  ASSERT_TRUE(items.shows("This name is new"));
+  ASSERT_TRUE(items.shows("Next field"));
   items.type("alpha");
   items.press({"F9"});
   ASSERT_TRUE(items.shows("Name or reference"));
@@ -65,7 +65,7 @@ TEST_F(ItemEditTerminalTest, NoEscCombinationAbandonsTheForm) {
     ASSERT_TRUE(items.shows("Name or reference"));
     items.press({"C-h"});  // the name of the last run is offered
     enter(items, name);
-    ASSERT_TRUE(items.shows("This name is new"));
+    ASSERT_TRUE(items.shows("Next field"));
     items.type("alpha");
     items.type(combinations + everywhere);
     items.press({"F9"});

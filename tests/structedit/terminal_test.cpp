@@ -45,7 +45,7 @@ TEST_F(FromTheMenuTest, DefinesAnItemAndMakesItPartOfTheKey) {
                                 {{"NPage"}, "ITEM_14"},
                                 {{"PPage"}, "ITEM_13"},
                                 {{"i", "Enter", "1", "Enter", "F2", "F2"}, "Issued once."},
-                                {{"F9", "Up", "x", "Enter", "F7"}, "This name is new"},
+                                {{"F9", "Up", "x", "Enter", "F7"}, "Next field"},
                                 {{"n", "u", "m", "F9", "F9", "F9", "F9"}, "15       ACCOUNTX"},
                                 {{"k", "Enter", "1", "Enter"}, "15 K     ACCOUNTX"}}));
   leave();
