@@ -82,7 +82,6 @@ void DiagramDialogue::ATTR_TRANSFER_ALL() {
   if (allAtOnce) {
     transferToNamesakes(report);
     report.ATTR_CLOSE_REPORT();
-    screen_.showOutcome(report.count() > 0);
   } else {
     PairDialogue(library_, lists_, context_, report).ATTR_TRANSFER_INTERACTIVE();
     report.ATTR_CLOSE_REPORT();
@@ -91,7 +90,6 @@ void DiagramDialogue::ATTR_TRANSFER_ALL() {
 }
 
 void DiagramDialogue::transferToNamesakes(ExceptionReport& report) {
-  screen_.show(ScreenMsg::ClearPromptAndLegend);
   screen_.show(ScreenMsg::Working);
   enterSide(db_, context_.source);
   do {

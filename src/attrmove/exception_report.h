@@ -32,8 +32,6 @@ class ExceptionReport {
   // Does nothing when no report was started.
   void ATTR_CLOSE_REPORT();
 
-  int count() const { return count_; }
-
  private:
   void ATTR_OPEN_REPORT();
   void ATTR_REPORT_HEADING();

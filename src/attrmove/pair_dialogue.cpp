@@ -5,15 +5,11 @@ namespace talmerion::attrmove {
 void PairDialogue::ATTR_TRANSFER_INTERACTIVE() {
   offerSources();
   while (chooseSource()) {
-    const int exceptionsBefore = report_.count();
-    const bool isPaired = chooseDestination();
-    if (isPaired) {
-      screen_.show(ScreenMsg::ClearPromptAndLegend);
+    if (chooseDestination()) {
       EntityTransfer(library_, context_, report_).ATTR_TRANSFER_ENTITY();
       report_.pause();
     }
     offerSources();
-    if (isPaired) screen_.showOutcome(report_.count() > exceptionsBefore);
   }
 }
 

@@ -25,9 +25,6 @@ class TransferScreen {
   void showEntity(Row row, std::string_view name, int slot) {
     write(row, ENTITY_COLUMN, slot, name);
   }
-  void showOutcome(bool withExceptions) {
-    show(withExceptions ? ScreenMsg::TransferredInPart : ScreenMsg::TransferredWhole);
-  }
 
  private:
   static constexpr int DIAGRAM_COLUMN = 15;

@@ -68,8 +68,8 @@ TEST_F(PairsTest, TransfersToAnyEntityAndAddsNothingTheSecondTime) {
       shows(Prompt::OneByOne), F1, showsHelp(Prompt::OneByOne), Esc, "y",
       shows(Prompt::SourceEntity), Down, Enter,
       showsAt(1, 48, "CLIENT"), shows(Prompt::DestinationEntity), hides("BARE"), Down, Enter,
-      shows(ScreenMsg::TransferredWhole), shows(Prompt::SourceEntity), hides("CUSTOMER"),
-      "2", Enter, hides("Done"), "CUSTOMER", Enter, shows(ScreenMsg::TransferredInPart),
+      shows(Prompt::SourceEntity), hides("CUSTOMER"),
+      "2", Enter, "CUSTOMER", Enter, shows(Prompt::SourceEntity),
       Esc, shows(Prompt::SourceDiagram), shows(ScreenMsg::TransferLabels), showsAt(6, 9, "OTHER"),
       hides("CLIENT"), Esc}));
   // clang-format on
@@ -86,7 +86,7 @@ TEST_F(PairsTest, RefusesEntitiesThatCannotTakePartAndStaysOnTheDiagram) {
       Esc, AltF5, showsTerse(Prompt::SourceEntity), AltF5,
       Enter, shows(Error::EntityWithoutItems), Enter,
       "5", Enter, shows(Error::OnAnotherDiagram), Enter,
-      "CLIENT", Enter, Esc, shows(Prompt::SourceEntity), hides("Done"), showsAt(1, 48, "      "),
+      "CLIENT", Enter, Esc, shows(Prompt::SourceEntity), showsAt(1, 48, "      "),
       "CLIENT", Enter, "2", Enter, shows(Error::OnAnotherDiagram), Enter,
       "BUYER", Enter, Esc, Esc}));
   // clang-format on
@@ -101,11 +101,11 @@ TEST_F(PairsTest, ExceptionsOnTheScreenAreReadBeforeTheNextList) {
   // clang-format off
   run("S: TX", fromOldToNew({
       "Y", "CLIENT", Enter, "FULL", Enter,
-      shows("Please check the printer"), hides("Transfer now"), hides("1Help"), Esc,
+      shows("Please check the printer"), Esc,
       showsAt(13, 4, "Data item A"), showsAt(18, 4, "Data item B"), hides("Working"), Enter,
       shows(ScreenMsg::TransferTitle), shows(Prompt::SourceEntity), hides("Data item"),
       shows("1Help"), F1, showsHelp(Prompt::SourceEntity), Esc,
-      "CLIENT", Enter, "BUYER", Enter, shows(ScreenMsg::TransferredWhole),
+      "CLIENT", Enter, "BUYER", Enter, shows(Prompt::SourceEntity),
       "CLIENT", Enter, "KEYED", Enter,
       shows("Page     2"), showsAt(12, 4, "Destination Entity  KEYED"), hides("BARE"), Enter,
       Esc, shows(Prompt::SourceDiagram), Esc}));
@@ -117,9 +117,9 @@ TEST_F(PairsTest, ProgressLeavesAReportOnTheScreenAlone) {
   settings.printerOn = false;
   // clang-format off
   run("S: TX", fromOldToNew({
-      "N", hides("Pair them"), hides("1Help"), Esc,
+      "N", shows("Please check the printer"), Esc,
       showsAt(11, 24, "BARE"), showsAt(15, 24, "CLIENT"), showsAt(1, 48, "      "), Enter,
-      shows(Prompt::SourceDiagram), showsAt(6, 9, "OTHER"), shows(ScreenMsg::TransferredInPart),
+      shows(Prompt::SourceDiagram), showsAt(6, 9, "OTHER"),
       shows("1Help"), Esc}));
   // clang-format on
 }

@@ -11,7 +11,7 @@ TEST_F(AttrMoveTest, TransfersTheSampleFromTheMenuInARealTerminal) {
   const std::vector<Turn> turns{{{"g"}, "Transfer from which"},
                                 {{"Down", "Enter"}, "Transfer to which"},
                                 {{"Up", "Enter"}, "one by one?"},
-                                {{"n"}, "Done, with exceptions"},
+                                {{"n"}, "Transfer from which"},
                                 {{"Escape"}, "Main menu"}};
 
   ASSERT_TRUE(terminal.shows("Main menu"));

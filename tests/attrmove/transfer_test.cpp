@@ -47,7 +47,7 @@ TEST_F(AttrMoveTest, GivesABareEntityAllThatItsNamesakeHasAndPrintsNothing) {
   add("NEW", "CUSTOMER", "", {{"length", 7}, {"period", "DAY"}, {"operational_master", true}});
   const Json source = entity("OLD", "CUSTOMER");
 
-  run("S: TX", fromOldToNew({"n", shows(ScreenMsg::TransferredWhole), Esc}));
+  run("S: TX", fromOldToNew({"n", shows(Prompt::SourceDiagram), Esc}));
 
   Json expected = source;
   expected.update({{"ref", 2}, {"entry_point", false}, {"operational_master", true}});
@@ -130,7 +130,7 @@ TEST_F(AttrMoveTest, ReportsEachKindOfException) {
   add("OLD", "KNOWN", "*A ORDER_NUMBER_OF_CUSTOMER_{MAIN} B");
   add("NEW", "KNOWN", "ORDER_NUMBER_OF_CUSTOMER_{MAIN}", {{"description", {"New words."}}});
 
-  run("S: TX", fromOldToNew({"N", shows(ScreenMsg::TransferredInPart), Esc}));
+  run("S: TX", fromOldToNew({"N", shows(Prompt::SourceDiagram), Esc}));
 
   EXPECT_EQ(printout(),
             "--------------------------------------------------------------------------------\n"

@@ -48,7 +48,7 @@ const std::vector<Turn> WALK{
     // A transfer.
     {{"g"}, "Transfer from which"},
     {{"Down", "Enter", "Up", "Enter"}, "one by one?"},
-    {{"n"}, "Done, with exceptions"},
+    {{"n"}, "Transfer from which"},
     {{"Escape"}, "Printed printouts/0003-attrmove"},
     // The reports.
     {{"n"}, "Which LDS diagram"},
