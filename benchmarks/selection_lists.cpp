@@ -58,7 +58,8 @@ class ReportDialogue : TestProject {
 void measure(Bench& bench) {
   using namespace Key;
   // Both relation sets hold names after those that begin with N3, and before them.
-  const Script search{F2, "N3", Enter, PgDn, PgDn, PgUp, PgUp, End};
+  const Script search{F2, "N3", Enter, End};
+  const Script paging{F2, "N3", Enter, PgDn, PgDn, PgUp, PgUp, End};
   for (const auto& [kind, objects] : {std::pair{OBJECT_KIND::DataItemName, "names"},
                                       std::pair{OBJECT_KIND::Relation, "relations"}}) {
     ReportDialogue few(kind, FEW_OBJECTS);
@@ -69,7 +70,8 @@ void measure(Bench& bench) {
       bench.atMost("  against 500 " + std::string(objects), large / small, GROWTH_LIMIT, "times");
     };
     compare("opening a selection list", {End});
-    compare("searching, two pages on and back", search);
+    compare("searching from a start name", search);
+    compare("searching, two pages on and back", paging);
   }
 }
 
