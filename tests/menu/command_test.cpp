@@ -24,9 +24,10 @@ class CommandTest : public testing::Test {
     std::string errors;
   };
 
-  // `limits` are shell commands that run first, such as a ulimit.
-  Result talmerion(const std::string& arguments, const std::string& limits = "") const {
-    const std::string command = "cd '" + project.path().string() + "' && " + limits +
+  // `before` stands before the program: shell commands that run first, such as a ulimit and
+  // `&&`, or a command that runs it, such as strace.
+  Result talmerion(const std::string& arguments, const std::string& before = "") const {
+    const std::string command = "cd '" + project.path().string() + "' && " + before +
                                 " '" TALMERION_BIN_DIR "/talmerion'" + " </dev/null >'" +
                                 (elsewhere.path() / "out").string() + "' 2>'" +
                                 (elsewhere.path() / "err").string() + "' " + arguments;
@@ -35,8 +36,8 @@ class CommandTest : public testing::Test {
   }
 
   void expectRefusal(const std::string& arguments, const std::string& reason,
-                     const std::string& limits = "") const {
-    const Result result = talmerion(arguments, limits);
+                     const std::string& before = "") const {
+    const Result result = talmerion(arguments, before);
     EXPECT_EQ(result.status, 1) << arguments;
     EXPECT_EQ(result.output, "") << arguments;
     EXPECT_THAT(result.errors, MatchesRegex("talmerion: [^\n]*" + reason + "[^\n]*\n"));
@@ -120,6 +121,38 @@ TEST_F(CommandTest, SaysThatTheLimitOnTheSizeOfFilesIsTooLowForTheSharedMemory) 
                 "the programs share; raise it",
                 "ulimit -f 500 &&");
   EXPECT_THAT(project.entries(), testing::ElementsAre("good.json"));
+}
+
+// The kernel fails the syncs of real runs. A commit that follows others in the log is lost with
+// the log when only its own sync fails, and kept in the log, for the next program to find, when
+// the syncs go on failing.
+TEST_F(CommandTest, SaysWhetherAnImportWhoseSyncFailedIsStored) {
+  if (std::system("strace -o /dev/null true 2>/dev/null") != 0) {
+    GTEST_SKIP() << "strace, which makes the syncs fail, is not installed or may not trace";
+  }
+  const auto importUnder = [&](const std::string& before, const std::string& name) {
+    project.write(name + ".json", R"({"items": [{"names": [")" + name + R"("]}]})");
+    return talmerion("import " + name + ".json", before);
+  };
+  // Killed as it begins to take its log into the file, a program leaves its commit in the log.
+  const std::string killedWhileTakingInTheLog =
+      "strace -f -o /dev/null -P '" + (project.path() / "repository.db").string() +
+      "' -e trace=pwrite64 -e inject=pwrite64:signal=KILL:when=1";
+  const std::string failedSyncs =
+      "strace -f -o /dev/null -e trace=fdatasync -e inject=fdatasync:error=EIO:when=";
+
+  ASSERT_EQ(importUnder("", "ONE").status, 0);
+  importUnder(killedWhileTakingInTheLog, "TWO");
+  EXPECT_THAT(importUnder(failedSyncs + "1", "LOST").errors,
+              HasSubstr("cannot be read or written (database status 16); nothing was imported"));
+  importUnder(killedWhileTakingInTheLog, "THREE");
+  EXPECT_THAT(importUnder(failedSyncs + "1+", "KEPT").errors,
+              HasSubstr("(database status 16); the import is stored, but may not be safe on the "
+                        "disk until a later change is stored"));
+
+  const std::string exported = talmerion("export").output;
+  for (const char* name : {"ONE", "TWO", "THREE", "KEPT"}) EXPECT_THAT(exported, HasSubstr(name));
+  EXPECT_THAT(exported, testing::Not(HasSubstr("LOST")));
 }
 
 // A name that would set the terminal's title, were it written as it is.
