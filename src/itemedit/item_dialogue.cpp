@@ -4,6 +4,7 @@
 #include "itemedit/name_list.h"
 #include "messages/msg.h"
 #include "schema/names.h"
+#include "services/action_notice.h"
 #include "services/calendar.h"
 #include "services/data_item_form.h"
 #include "services/name_field.h"
@@ -17,6 +18,7 @@ constexpr BYTE_SET FORM_KEYS =
 constexpr DataItemInput::Rules INPUT_RULES{.keys = FORM_KEYS, .circular = true};
 
 constexpr Field NAME_ENTRY{2, 23, MAX_NAME_LENGTH};
+constexpr Field ADDED_NAME{STORED_NOTICE_ROW, 26};  // just after Msg::ItemAdded
 
 // The name on the form while its neighbours are looked at; its data item during a deletion.
 constexpr CURRENCY_SLOT SCRATCH_SLOT = 1;
@@ -118,7 +120,8 @@ bool amendItem(Services& services) {
   }
 }
 
-void createItem(Services& services, std::string_view name) {
+// True when the item was stored.
+bool createItem(Services& services, std::string_view name) {
   services.forms.FM_SHOW_MESSAGE(Msg::StoreKeys);
   DITEM item = IE_CLEAR_ITEM(CO_NEXTREF(services.db, "DIREFS", "DIREF"));
   NewDataItem newItem(services, item, ITEM_SLOT,
@@ -128,10 +131,14 @@ void createItem(Services& services, std::string_view name) {
   DataItemInput input(services, item, INPUT_RULES);
   for (;;) {
     const KEY_CODE key = input.edit();
-    if (key == Key::Esc) return newItem.abandon();
+    if (key == Key::Esc) {
+      newItem.abandon();
+      return false;
+    }
     if (key == Key::F9) {
       services.forms.FM_SHOW_MESSAGE(Msg::Working);
-      return newItem.store(item, name);
+      newItem.store(item, name);
+      return true;
     }
   }
 }
@@ -151,11 +158,13 @@ std::string firstNameOf(Database& db, const Reference& reference) {
 
 }  // namespace
 
-std::optional<ItemRequest> IE_NAME_ENTRY(Services& services) {
+std::optional<ItemRequest> IE_NAME_ENTRY(Services& services, std::string_view added) {
   Forms& forms = services.forms;
   Database& db = services.db;
   forms.FM_SHOW_MESSAGE(Msg::ItemEntry);
   forms.FM_SHOW_MESSAGE(Msg::NameFieldKeys);
+  ActionNotice notice(services);
+  if (!added.empty()) notice.show(Msg::ItemAdded, ADDED_NAME, added);
   const NameField input{NAME_ENTRY, Msg::ItemEntry, FORM_KEYS,
                         [&] { return pickWithPrompt(services); }};
   std::string name = CO_GETDEFAULT(db, LAST_ITEM_NAME);
@@ -182,11 +191,12 @@ std::optional<ItemRequest> IE_NAME_ENTRY(Services& services) {
   }
 }
 
-void IE_ITEM_FORM(Services& services, const ItemRequest& request) {
+std::string IE_ITEM_FORM(Services& services, const ItemRequest& request) {
   services.forms.FM_SHOW_MESSAGE(Msg::DataItemForm);
-  if (!request.exists) return createItem(services, request.name);
+  if (!request.exists) return createItem(services, request.name) ? request.name : "";
   while (amendItem(services)) {
   }
+  return "";
 }
 
 }  // namespace talmerion::itemedit

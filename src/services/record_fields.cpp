@@ -80,10 +80,7 @@ void RecordFields::showStored() {
 }
 
 void RecordFields::clearStored() {
-  Screen& screen = services_.screen;
-  screen.DS_SAVE_CURSOR();
-  services_.forms.FM_CLEAR_ROW(STORED_NOTICE_ROW);
-  screen.DS_RESTORE_CURSOR();
+  services_.clearNotice();
   storedShown_ = false;
 }
 

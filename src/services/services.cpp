@@ -53,4 +53,10 @@ void Services::showTimeStored() {
                       CO_GET_TIME(machine));
 }
 
+void Services::clearNotice() {
+  screen.DS_SAVE_CURSOR();
+  forms.FM_CLEAR_ROW(STORED_NOTICE_ROW);
+  screen.DS_RESTORE_CURSOR();
+}
+
 }  // namespace talmerion

@@ -31,6 +31,8 @@ class Services {
   void setUpPickLists(std::string_view directory);
   // A form stays as it is after F9, so this notice is the only sign that the key did anything.
   void showTimeStored();
+  // Takes such a notice off the screen; the cursor stays where the form has it.
+  void clearNotice();
   [[nodiscard]] PassingLegend passingLegend(Msg message) { return {screen, forms, message}; }
 
   Machine& machine;

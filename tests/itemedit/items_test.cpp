@@ -18,8 +18,10 @@ TEST_F(ItemsTest, CreatesAnItemFromEveryField) {
   const Script flags{"y", Tab, "xn", Tab, "r", Tab, "y ", Tab};
   const Script texts{"Pence", Tab, "Net", Tab, "Per copy,", Enter, "before tax."};
   const Script keysOfTheAmendForm{F3, F4, F8};
-  edit("A", name + format + flags + texts + keysOfTheAmendForm +
-                Script{F9, showsAt(2, 23, "UNIT_PRICE"), Esc});
+  edit("A",
+       name + format + flags + texts + keysOfTheAmendForm +
+           Script{F9, showsAt(2, 23, "UNIT_PRICE"),
+                  showsAt(21, 2, "Added to the inventory: UNIT_PRICE"), Left, hides("Added"), Esc});
   EXPECT_EQ(item("UNIT_PRICE"), Json::parse(R"({
     "names": ["UNIT_PRICE"], "ref": 10, "amended": "02/03/1991", "format": "NUM COMP-3",
     "length": 9, "picture": "S9(7)V99", "sign": "Y", "rounding": "N", "justification": "R",
@@ -29,7 +31,7 @@ TEST_F(ItemsTest, CreatesAnItemFromEveryField) {
 
 TEST_F(ItemsTest, ANewItemThatIsNotStoredLeavesNothing) {
   const std::string before = exported();
-  edit("A", {"NEW", Enter, "NUM", ShiftTab, "A line", Esc, Esc});
+  edit("A", {"NEW", Enter, "NUM", ShiftTab, "A line", Esc, hides("Added"), Esc});
   EXPECT_EQ(exported(), before);
   EXPECT_EQ(remembered("ADINV"), "");
 

@@ -9,8 +9,9 @@ namespace {
 class MergeTest : public ItemEditTest {
  protected:
   void merge(const std::string& merged, const std::string& kept) {
-    edit("C", {merged, Enter, Clear, kept, Enter, showsAt(14, 32, merged), "Y", Enter,
-               hides("for good"), showsAt(5, 27, kept), Esc});
+    edit("C",
+         {merged, Enter, Clear, kept, Enter, showsAt(14, 32, merged), "Y", Enter, hides("for good"),
+          showsAt(5, 27, kept), showsAt(21, 2, "Merged and erased: " + merged), Esc});
   }
 
   // The items of the one entity, each with its role after a colon.
@@ -96,7 +97,8 @@ TEST_F(MergeTest, AnsweringNoChangesNothingAndStartsAfresh) {
   merge("CLIENT", "ACCOUNT");
   const std::string before = exported();
   edit("C", {F2, "SP", Enter, Clear, F9, Enter, "TOWN", F9, showsAt(14, 32, "SPARE"), "N", Enter,
-             hides("SPARE"), showsAt(5, 27, "ACCOUNT"), shows(Msg::NameFieldKeys), Esc});
+             hides("SPARE"), showsAt(5, 27, "ACCOUNT"), shows(Msg::NameFieldKeys),
+             shows(Msg::NothingMerged), hides("Merged"), "X", hides("Nothing"), Esc});
   EXPECT_EQ(exported(), before);
 }
 

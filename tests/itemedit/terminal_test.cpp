@@ -46,7 +46,8 @@ TEST_F(ItemEditTerminalTest, CreatesAnItemGivesItASecondNameAndMergesIntoThat) {
   merge.press({"End", "Enter", "F9"});
   ASSERT_TRUE(merge.shows("for good: TOWN"));
   enter(merge, "y");
-  ASSERT_TRUE(merge.hides("TOWN"));
+  ASSERT_TRUE(merge.shows("Merged and erased: TOWN"));
+  ASSERT_TRUE(merge.hides("for good"));
   leave(merge);
 
   EXPECT_EQ(item("BOROUGH")["format"], "ALPHA");
