@@ -45,6 +45,14 @@ Area insideOf(const WINDOW_SAVE& window) {
 
 }  // namespace
 
+void showMoreBeyond(Screen& screen, int firstRow, int lastRow, int column, Attribute attribute,
+                    bool above, bool below) {
+  constexpr char MORE_ABOVE = '\x1E';
+  constexpr char MORE_BELOW = '\x1F';
+  if (above) screen.DS_WRITE_CHAR(firstRow, column, attribute, MORE_ABOVE);
+  if (below) screen.DS_WRITE_CHAR(lastRow, column, attribute, MORE_BELOW);
+}
+
 WindowCorners WindowCorners::of(Area area) {
   const auto word = [](int value) { return static_cast<std::int16_t>(value); };
   return {word(area.bottom), word(area.left), word(area.top), word(area.right)};

@@ -52,6 +52,11 @@ void DW_SCROLL(Screen& screen, const WINDOW_SAVE& window, Scroll direction, Attr
 // All -1 for a closed window.
 Area DW_GET_CORNERS(const WINDOW_SAVE& window);
 
+// The signs that a list goes on beyond what it shows: one in the column beside its first row when
+// more lies above, one beside its last row when more lies below.
+void showMoreBeyond(Screen& screen, int firstRow, int lastRow, int column, Attribute attribute,
+                    bool above, bool below);
+
 // The text cut to a width, with CUT_MARK as its last character when something is left out.
 std::string cutWithMark(std::string_view text, int width);
 

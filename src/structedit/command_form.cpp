@@ -22,7 +22,6 @@ constexpr int TO_FIELD = 3;
 
 constexpr int NAME_COLUMN = 10;
 constexpr int REFERENCE_COLUMN = 70;
-constexpr int LAST_LIST_ROW = 20;
 constexpr BYTE_SET COMMAND_LETTERS = BYTE_SET::of("ACDEIKRU");
 
 // The field that completes a command.
@@ -245,7 +244,7 @@ bool CommandEntry::isOneOfAPair() {
 void LDS_EDIT_ITEMS(Services& services, const Chosen& first) {
   Database& db = services.db;
   Stepper stepper(services, ENTITY_KIND, first);
-  ItemList list(services, LAST_LIST_ROW);
+  ItemList list(services, ItemList::LAST_ROW);
   services.forms.FM_SHOW_MESSAGE(Msg::EntityItemsForm);
   for (;;) {
     DBCHECKX(db.DML_SAVE_MEMBER("ENTITIES", ENTITY_SLOT), OK, 175);

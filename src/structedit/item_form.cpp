@@ -22,7 +22,6 @@ constexpr int COMMENT_FIELD = 4;
 
 constexpr Field KEY_MARK{16, 55};
 constexpr Field GROUP_MARK{16, 75};
-constexpr int LAST_LIST_ROW = 14;
 
 int firstField(Editable editable) {
   if (editable == Editable::Nothing) return FIELDS.count() + 1;
@@ -100,7 +99,9 @@ KEY_CODE ItemForm::input() {
         if (field_ != NAME_FIELD) DI_DEFINE_ITEM(services_, name_);
         break;
       case Key::PgUp:
-      case Key::PgDn: ItemList(services_, LAST_LIST_ROW).LDS_PAGE_ITEMS(key); break;
+      case Key::PgDn:
+        ItemList(services_, ItemList::LAST_ROW_ABOVE_ITEM_FORM).LDS_PAGE_ITEMS(key);
+        break;
       default: return key;
     }
   }

@@ -23,24 +23,26 @@ TEST_F(ItemsTest, ListsTheItemsAndStepsToOtherEntitiesWithoutRunningTheCommand) 
 TEST_F(ItemsTest, PagesThirteenRowsAndSevenAboveTheItemForm) {
   addEntity("WIDE", "- - - - - - - - - - - - - -");
   const auto topIs = [](const std::string& name) { return showsAt(8, 12, name + " "); };
-  const Script fullList{showsAt(20, 12, "ITEM_13"),
-                        PgUp,
-                        topIs("ITEM_1"),
-                        PgDn,
-                        topIs("ITEM_14"),
-                        hides("ITEM_2"),
-                        PgDn,
-                        topIs("ITEM_14")};
-  const Script shortList{PgUp,
-                         topIs("ITEM_7"),
-                         showsAt(14, 12, "ITEM_13"),
-                         shows(Msg::EntityItemForm),
-                         PgUp,
-                         topIs("ITEM_1"),
-                         PgDn,
-                         topIs("ITEM_8")};
+  // The signs that more links lie above or below the page.
+  const auto signs = [](int lastRow, const std::string& above, const std::string& below) {
+    return Script{showsAt(8, 79, above), showsAt(lastRow, 79, below)};
+  };
+  // A comment cut beside the sign keeps its mark.
+  const std::string comment(40, 'c');
+  const Script longComment = Script{"a", Enter, "13", Enter, Tab, Tab, comment, F9} +
+                             Script{showsAt(20, 43, comment.substr(0, 35) + "►▼")};
+  const Script fullList = Script{showsAt(20, 12, "ITEM_13")} + signs(20, " ", "▼") +
+                          Script{PgUp, topIs("ITEM_1"), PgDn, topIs("ITEM_14"), hides("ITEM_2")} +
+                          signs(20, "▲", " ") + Script{PgDn, topIs("ITEM_14")};
+  const Script shortList =
+      Script{PgUp, topIs("ITEM_7"), showsAt(14, 12, "ITEM_13"), shows(Msg::EntityItemForm)} +
+      signs(14, "▲", "▼") + Script{PgUp, topIs("ITEM_1"), PgDn, topIs("ITEM_8")} +
+      signs(14, "▲", " ");
   const Script stored{"NEW", Enter, F9, F9, F9, topIs("ITEM_1"), showsAt(10, 0, "   15       NEW")};
-  editItems("WIDE", fullList + Script{"i", Enter, "3", Enter} + shortList + stored);
+  const Script openedOnTheFirstPage =
+      Script{"d", Enter, "1", Enter} + signs(14, " ", "▼") + Script{"n", Enter};
+  editItems("WIDE", longComment + fullList + Script{"i", Enter, "3", Enter} + shortList + stored +
+                        openedOnTheFirstPage);
 }
 
 TEST_F(ItemsTest, TheLetterDecidesWhichNumbersAreAskedFor) {

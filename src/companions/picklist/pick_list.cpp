@@ -5,14 +5,13 @@
 #include "platform/database/database.h"
 #include "platform/dos/machine.h"
 #include "services/keyboard.h"
+#include "services/windows.h"
 #include "services/words.h"
 
 namespace talmerion {
 namespace picklist {
 namespace {
 
-constexpr char MORE_ABOVE = '\x1E';
-constexpr char MORE_BELOW = '\x1F';
 constexpr std::string_view ARROWS = "\x18\x19";
 
 // An empty list takes no key but those that end it, as its frame says. The legend of list keys that
@@ -115,12 +114,8 @@ class PickList {
         DW_WRITE_TEXT(screen_, window_, row++, 1, attribute, leftAligned(line, width()));
       }
     }
-    if (page_.hasMore(Direction::Backward)) {
-      screen_.DS_WRITE_CHAR(area_.top + 1, area_.right, highlight, MORE_ABOVE);
-    }
-    if (page_.hasMore(Direction::Forward)) {
-      screen_.DS_WRITE_CHAR(area_.bottom - 1, area_.right, highlight, MORE_BELOW);
-    }
+    showMoreBeyond(screen_, area_.top + 1, area_.bottom - 1, area_.right, highlight,
+                   page_.hasMore(Direction::Backward), page_.hasMore(Direction::Forward));
     if (!typed_.empty()) writeInFrame(area_.top, highlight, "Find: " + typed_);
     if (hasKeyboard_) writeInFrame(area_.bottom, background, keyHint());
   }
