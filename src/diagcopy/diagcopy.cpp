@@ -71,6 +71,8 @@ void DC_MENU(const Workspace& workspace) {
 
 void run(Session& session) {
   const std::string systemDirectory = CO_WORD_OF(session.commandTail, 1);
+  // A file name has no case, so a type typed in lower case finds its file; in capitals it is also
+  // the type that picks the screens, and DFD sets are never taken for single files.
   const std::string type = upperCase(CO_WORD_OF(session.commandTail, 2));
   Services services(session);
   services.FM_START(systemDirectory);

@@ -16,6 +16,11 @@ TEST_F(DialogueTest, StopsUnderItsOwnBannerForAnUnknownType) {
   }
 }
 
+// Typed at the console in lower case, DFD is still the type whose sets are directories.
+TEST_F(DialogueTest, TakesATypeInEitherCase) {
+  run("S: dfd", {showsAt(2, 45, "DFD"), "c", Enter, shows("Copy a DFD set"), Esc, Esc});
+}
+
 TEST_F(DialogueTest, NeedsNoRepository) {
   directory.write("repository.db", "not a database");
   deleting("dfd", {shows("Delete a DFD set")});
