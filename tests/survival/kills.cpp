@@ -1,10 +1,14 @@
 #include "survival/kills.h"
 
 #include <sqlite3.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fstream>
 #include <iostream>
 #include <span>
 #include <thread>
@@ -35,12 +39,13 @@ std::string answerTo(const TestProject& project, const std::string& sql) {
   return text;
 }
 
-// A hash of every row, so of those too that no export reaches. The counter of record ids is left
-// out: a temporary set that was deleted again has moved it on.
+// A hash of every row, so of those too that no export reaches. The counters of record ids and of
+// commits are left out: a temporary set that was deleted again has moved them on.
 std::size_t rowsOf(const TestProject& project) {
-  const std::string selects = answerTo(project,
-                                       "SELECT 'SELECT * FROM ' || name || ';' FROM sqlite_schema "
-                                       "WHERE type = 'table' AND name != 'serial' ORDER BY name");
+  const std::string selects =
+      answerTo(project,
+               "SELECT 'SELECT * FROM ' || name || ';' FROM sqlite_schema "
+               "WHERE type = 'table' AND name NOT IN ('serial', 'commits') ORDER BY name");
   return std::hash<std::string>()(answerTo(project, selects));
 }
 
@@ -50,14 +55,50 @@ std::uintmax_t logSize(const TestProject& project) {
   return missing ? 0 : size;
 }
 
+// As a program leaves it that crashed after a commit, which then comes before the action's own in
+// the log. Only then can a commit whose sync failed stay in the log.
+void leaveCommitInLog(const TestProject& project) {
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("cannot start a process");
+  if (child == 0) {
+    sqlite3* handle = nullptr;
+    sqlite3_open(repositoryFile(project.directory.path()).c_str(), &handle);
+    // A change that leaves a row as it was would not be written.
+    sqlite3_exec(handle, "UPDATE commits SET number = number + 1", nullptr, nullptr, nullptr);
+    _exit(EXIT_SUCCESS);  // with the connection open, so that the log stays
+  }
+  waitpid(child, nullptr, 0);
+  if (logSize(project) == 0) throw std::runtime_error("no commit was left in the log");
+}
+
 bool hasEnded(pid_t child) {
   siginfo_t end{};
   return waitid(P_PID, child, &end, WEXITED | WNOHANG | WNOWAIT) != 0 || end.si_pid != 0;
 }
 
+// Once the tracer has seized the process, each of its syncs goes through strace.
+bool isTracedBy(pid_t child, pid_t tracer) {
+  std::ifstream status("/proc/" + std::to_string(child) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("TracerPid:")) return std::stol(line.substr(line.find(':') + 1)) == tracer;
+  }
+  return false;
+}
+
+// What a program says of the change whose commit failed.
+bool isToldStored(const std::string& failure) {
+  return failure.find("change stored, perhaps not yet safe on disk") != std::string::npos ||
+         failure.find("the import is stored, but may not be safe") != std::string::npos;
+}
+
+bool isToldLost(const std::string& failure) {
+  return failure.find("last change not stored") != std::string::npos ||
+         failure.find("nothing was imported") != std::string::npos;
+}
+
 }  // namespace
 
-KillTarget::KillTarget(Action action) : action_(std::move(action)) {
+Target::Target(Action action) : action_(std::move(action)) {
   action_.prepare(start_);
   exports_.before = start_.exported();
   rowsBefore_ = rowsOf(start_);
@@ -73,7 +114,7 @@ KillTarget::KillTarget(Action action) : action_(std::move(action)) {
   }
 }
 
-std::unique_ptr<TestProject> KillTarget::freshProject() const {
+std::unique_ptr<TestProject> Target::freshProject() const {
   auto project = std::make_unique<TestProject>();
   fs::copy(start_.directory.path(), project->directory.path(),
            fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -82,7 +123,7 @@ std::unique_ptr<TestProject> KillTarget::freshProject() const {
 
 // Storing is a small part of an action's time and the part that matters, so every other kill
 // waits for it. A kill that comes too late does not count, and is tried again sooner.
-Tally KillTarget::killAndInspect(unsigned seed) const {
+Tally Target::killAndInspect(unsigned seed) const {
   constexpr int STEPS = 1000;
   Dice dice(seed);
   const bool onceWriting = dice.oneIn(2);
@@ -90,7 +131,7 @@ Tally KillTarget::killAndInspect(unsigned seed) const {
     const auto project = freshProject();
     if (!kill(*project, onceWriting, span * dice.below(STEPS) / STEPS)) continue;
     const bool logged = logSize(*project) > 0;
-    const std::string stored = whatIsStored(*project);
+    const std::string stored = whatIsStored(*project, "a kill");
     const bool torn = logged && stored == "nothing";
     return {{"kills in all", 1},
             {action_.name + ": stored " + stored + (torn ? ", killed while writing" : ""), 1}};
@@ -98,7 +139,7 @@ Tally KillTarget::killAndInspect(unsigned seed) const {
 }
 
 // False when the action was over first.
-bool KillTarget::kill(TestProject& project, bool onceWriting, Seconds delay) const {
+bool Target::kill(TestProject& project, bool onceWriting, Seconds delay) const {
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("cannot start a process");
   if (child == 0) {
@@ -127,9 +168,117 @@ bool KillTarget::kill(TestProject& project, bool onceWriting, Seconds delay) con
   return false;
 }
 
-std::string KillTarget::whatIsStored(TestProject& project) const {
-  const auto fail = [this](const std::string& what) {
-    throw std::runtime_error("After a kill during the " + action_.name + ": " + what);
+// A failure that comes too late, when the action has no more syncs, does not count, and is tried
+// again sooner.
+Tally Target::failSyncsAndInspect(unsigned seed) const {
+  constexpr int MOST_SYNCS = 32;
+  Dice dice(seed);
+  const std::string error = dice.oneIn(2) ? "EIO" : "ENOSPC";
+  const bool fromThenOn = dice.oneIn(2);
+  const bool afterACrash = dice.oneIn(2);
+  for (int most = MOST_SYNCS;; most = std::max(1, most / 2)) {
+    const auto project = freshProject();
+    if (afterACrash) leaveCommitInLog(*project);
+    const std::string first = std::to_string(1 + dice.below(most));
+    const Told told = runWithFailingSyncs(
+        *project, "inject=fdatasync:error=" + error + ":when=" + first + (fromThenOn ? "+" : ""));
+    if (!told.injected) continue;
+
+    project->openRepository();
+    const std::size_t rows = rowsOf(*project);
+    const std::string failure = "sync " + first + (fromThenOn ? " and those after it" : " alone") +
+                                " failed with " + error + (afterACrash ? ", after a crash" : "");
+    const auto fail = [&](const std::string& what) {
+      throw std::runtime_error("After " + failure + " in the " + action_.name + ": " + what);
+    };
+    const std::string stored = whatIsStored(*project, failure);
+    // An action stored in steps holds some of them after any failure.
+    const bool inSteps = static_cast<bool>(action_.stepShownBy);
+    std::string verdict;
+    if (told.ended) {
+      verdict = "done";
+      if (rows != rowsAfter_) fail("it was told as done, but the repository does not hold it all");
+    } else if (isToldStored(told.failure)) {
+      verdict = "told stored";
+      if (inSteps ? rows == rowsBefore_ : rows != rowsAfter_)
+        fail("it was told as stored, but is not");
+    } else if (isToldLost(told.failure)) {
+      verdict = "told not stored";
+      if (inSteps ? rows == rowsAfter_ : rows != rowsBefore_)
+        fail("it was told as lost, but is stored");
+    } else {
+      fail("it said neither whether the change is stored:\n" + told.failure);
+    }
+    if (afterACrash) verdict += " after a crash";
+    return {{"sync failures in all", 1}, {action_.name + ": " + verdict + ", stored " + stored, 1}};
+  }
+}
+
+// The action stops at its start, strace seizes it, and it goes on with the syncs that strace fails.
+Target::Told Target::runWithFailingSyncs(TestProject& project, const std::string& injection) const {
+  const fs::path log = project.directory.path().parent_path() /
+                       (project.directory.path().filename().string() + ".syncs");
+  const fs::path said = log.string() + ".said";
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("cannot start a process");
+  if (child == 0) {
+    const auto stop = [](const Display&) {
+      prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
+      raise(SIGSTOP);
+    };
+    try {
+      action_.carryOut(project, check(stop));
+    } catch (const std::exception& failure) {
+      // The fatal-error screen has the description, which the error stop leaves out.
+      std::ofstream(said) << failure.what() << screenText(project.console.display());
+      _exit(EXIT_FAILURE);
+    }
+    _exit(EXIT_SUCCESS);
+  }
+
+  int status = 0;
+  waitpid(child, &status, WUNTRACED);
+  if (!WIFSTOPPED(status)) throw std::runtime_error("The " + action_.name + " did not start");
+  const pid_t tracer = fork();
+  if (tracer < 0) throw std::runtime_error("cannot start a process");
+  if (tracer == 0) {
+    const std::string traced = std::to_string(child);
+    execlp("strace", "strace", "-qq", "-f", "-o", log.c_str(), "-e", "trace=fdatasync", "-e",
+           injection.c_str(), "-p", traced.c_str(), nullptr);
+    std::cerr << "cannot run strace: " << std::strerror(errno) << '\n';
+    _exit(EXIT_FAILURE);
+  }
+  while (!isTracedBy(child, tracer)) {
+    if (waitpid(tracer, &status, WNOHANG) == tracer) {
+      ::kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      throw std::runtime_error("strace, which makes the syncs fail, could not trace the " +
+                               action_.name);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ::kill(child, SIGCONT);
+  waitpid(child, &status, 0);
+  int traceStatus = 0;
+  waitpid(tracer, &traceStatus, 0);
+  if (WIFSIGNALED(status)) {
+    throw std::runtime_error("The " + action_.name + " died of " + strsignal(WTERMSIG(status)));
+  }
+
+  std::ifstream syncs(log);
+  const std::string traced{std::istreambuf_iterator<char>(syncs), {}};
+  std::ifstream saidFile(said);
+  Told told{.injected = traced.find("(INJECTED)") != std::string::npos,
+            .ended = WEXITSTATUS(status) == EXIT_SUCCESS,
+            .failure = {std::istreambuf_iterator<char>(saidFile), {}}};
+  fs::remove(log);
+  fs::remove(said);
+  return told;
+}
+
+std::string Target::whatIsStored(TestProject& project, const std::string& mishap) const {
+  const auto fail = [&](const std::string& what) {
+    throw std::runtime_error("After " + mishap + " in the " + action_.name + ": " + what);
   };
   project.openRepository();
   const std::string verdict = answerTo(project, "PRAGMA integrity_check");

@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv) {
   using namespace talmerion::survival;
-  std::deque<KillTarget> targets;
+  std::deque<Target> targets;
   for (const Action& action : longActions()) targets.emplace_back(action);
   return runTrials(argc, argv, [&](unsigned seed) {
     return targets[seed % targets.size()].killAndInspect(seed);
