@@ -56,6 +56,8 @@ TEST_F(DescriptionTest, EveryKindOfChangeIsStored) {
   } cases[] = {
       {{}, {"one", Enter, "two"}, {"one", "two"}},
       {{"ab", "cd"}, {Del, Down, End, Backspace}, {"b", "c"}},
+      {{"abc"}, {End, Left, Del, "x"}, {"axb"}},
+      {{"a"}, {Down, "b"}, {"ba"}},
       {{"abcd"}, {Right, Right, Enter}, {"ab", "cd"}},
       {{"a", "b", "c"}, {CtrlL, CtrlL, CtrlL}, {}},
       {{"a  b", "c", "", "d"}, {CtrlF}, {"a b c", "", "d"}},
@@ -100,10 +102,21 @@ TEST_F(DescriptionTest, HoldsFiftyLinesAndScrollsThroughThem) {
   Lines sixty;
   for (int number = 1; number <= 60; ++number) sixty.push_back("line " + std::to_string(number));
   EXPECT_EQ(edited(sixty, {PgDn, showsAt(14, 10, "line 4"), CtrlPgDn, showsAt(16, 10, "line 50"),
-                           Enter, Down, F1, shows("Ctrl-L"), Esc}),
+                           Enter, Down, PgUp, showsAt(14, 10, "line 45"), Down, PgDn,
+                           showsAt(14, 10, "line 48"), F1, shows("Ctrl-L"), Esc}),
             sixty);
   EXPECT_EQ(console.bells(), 2);
   EXPECT_THAT(edited(sixty, {"!"}), testing::SizeIs(50));
+
+  // The cursor can stand on line 50 while it is empty, but no line comes after it.
+  const Lines fortyNine(sixty.begin(), sixty.begin() + 49);
+  EXPECT_EQ(edited(fortyNine, {CtrlPgDn, Enter, showsAt(15, 10, "line 49"), Enter}), fortyNine);
+  EXPECT_EQ(console.bells(), 3);
+
+  // Up on the first line hands the key back, for the form to go to the field before.
+  console.play({Down, Up, Up});
+  services.descriptions.CT_LOAD_TEXT(14, 10, 16, 31);
+  EXPECT_EQ(services.descriptions.CT_EDIT_TEXT({F9}), Up);
 }
 
 }  // namespace
