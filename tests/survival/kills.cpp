@@ -188,30 +188,30 @@ Tally Target::failSyncsAndInspect(unsigned seed) const {
     const std::size_t rows = rowsOf(*project);
     const std::string failure = "sync " + first + (fromThenOn ? " and those after it" : " alone") +
                                 " failed with " + error + (afterACrash ? ", after a crash" : "");
-    const auto fail = [&](const std::string& what) {
-      throw std::runtime_error("After " + failure + " in the " + action_.name + ": " + what);
-    };
     const std::string stored = whatIsStored(*project, failure);
-    // An action stored in steps holds some of them after any failure.
-    const bool inSteps = static_cast<bool>(action_.stepShownBy);
-    std::string verdict;
-    if (told.ended) {
-      verdict = "done";
-      if (rows != rowsAfter_) fail("it was told as done, but the repository does not hold it all");
-    } else if (isToldStored(told.failure)) {
-      verdict = "told stored";
-      if (inSteps ? rows == rowsBefore_ : rows != rowsAfter_)
-        fail("it was told as stored, but is not");
-    } else if (isToldLost(told.failure)) {
-      verdict = "told not stored";
-      if (inSteps ? rows == rowsAfter_ : rows != rowsBefore_)
-        fail("it was told as lost, but is stored");
-    } else {
-      fail("it said neither whether the change is stored:\n" + told.failure);
+    std::string verdict = verdictOn(told, rows);
+    if (verdict.empty()) {
+      throw std::runtime_error("After " + failure + " in the " + action_.name + ": " +
+                               (told.ended ? "it ended as usual, but is not stored whole"
+                                           : "what it told is not true:\n" + told.failure));
     }
     if (afterACrash) verdict += " after a crash";
     return {{"sync failures in all", 1}, {action_.name + ": " + verdict + ", stored " + stored, 1}};
   }
+}
+
+// What the action told, if it is true of the rows that it left; empty if it is not. An action
+// stored in steps holds some of them after any failure.
+std::string Target::verdictOn(const Told& told, std::size_t rows) const {
+  const bool inSteps = static_cast<bool>(action_.stepShownBy);
+  if (told.ended) return rows == rowsAfter_ ? "done" : "";
+  if (isToldStored(told.failure)) {
+    return (inSteps ? rows != rowsBefore_ : rows == rowsAfter_) ? "told stored" : "";
+  }
+  if (isToldLost(told.failure)) {
+    return (inSteps ? rows != rowsAfter_ : rows == rowsBefore_) ? "told not stored" : "";
+  }
+  return "";
 }
 
 // The action stops at its start, strace seizes it, and it goes on with the syncs that strace fails.

@@ -33,6 +33,7 @@ class Target {
   std::unique_ptr<TestProject> freshProject() const;
   bool kill(TestProject& project, bool onceWriting, Seconds delay) const;
   Told runWithFailingSyncs(TestProject& project, const std::string& injection) const;
+  std::string verdictOn(const Told& told, std::size_t rows) const;
   // Throws unless what is left after the mishap is sound.
   std::string whatIsStored(TestProject& project, const std::string& mishap) const;
 
