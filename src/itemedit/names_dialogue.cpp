@@ -44,7 +44,7 @@ class NameChange {
   void show();
   KEY_CODE input();
   std::optional<std::string> pickNameToDelete();
-  std::optional<Msg> checkName();
+  std::optional<Msg> checkName(bool onName, KEY_CODE key);
   std::optional<Msg> checkDeletion();
 
   Services& services_;
@@ -71,9 +71,7 @@ bool NameChange::ask() {
     const bool fromName = std::exchange(field_, NAME) == NAME;
     if (!fromName && key != Key::F9) continue;
 
-    // F9 on the name field takes an empty name as it stands: as one without a letter.
-    const bool missing = name_.empty() && (key != Key::F9 || !fromName);
-    const std::optional<Msg> error = missing ? Msg::FieldMandatory : checkName();
+    const std::optional<Msg> error = checkName(fromName, key);
     if (!error) return true;
     forms_.FM_ERROR_MESSAGE(*error);
   }
@@ -135,8 +133,15 @@ std::optional<std::string> NameChange::pickNameToDelete() {
   return picked.chosen;
 }
 
-std::optional<Msg> NameChange::checkName() {
-  if (!isName(name_)) return Msg::NameWithoutLetter;
+// F9 on the command takes the name as it stands: a name to delete is only looked for. A name to add
+// must be a name however it is handed in, since it is stored, and a name without a letter would be
+// taken for a reference number.
+std::optional<Msg> NameChange::checkName(bool onName, KEY_CODE key) {
+  if (onName || command_ == ADD) {
+    // F9 on the name takes an empty name as it stands: as one without a letter.
+    if (name_.empty() && (!onName || key != Key::F9)) return Msg::FieldMandatory;
+    if (!isName(name_)) return Msg::NameWithoutLetter;
+  }
   const bool exists = found(db_.DML_FIND_BY_KEY("DSNAMES", name_), 480);
   if (command_ == DELETE) return exists ? checkDeletion() : Msg::NotANameOfThisItem;
   if (exists) return Msg::ItemNameTaken;

@@ -36,6 +36,7 @@ TEST_F(NamesTest, RefusesWhatWouldHarmTheInventory) {
       {"CUST_NO", {"A", Tab, "42", Enter}, Msg::NameWithoutLetter},
       {"CUST_NO", {"A", Tab, "42", Up, F9}, Msg::NameWithoutLetter},
       {"CUST_NO", {"A", Tab, "4_2", Up, F9}, Msg::NameWithoutLetter},
+      {"CUST_NO", {"D", Tab, "42", Up, F9}, Msg::NotANameOfThisItem},
       {"CUST_NO", {"A", Tab, "TOWN", Enter}, Msg::ItemNameTaken},
       {"CUST_NO", {"D", Tab, "NOBODY", Enter}, Msg::NotANameOfThisItem},
       {"CUST_NO", {"A", Tab, "NOBODY", ShiftTab, "D", F9}, Msg::NotANameOfThisItem},
