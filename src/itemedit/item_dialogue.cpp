@@ -60,6 +60,7 @@ void eraseNamelessItem(Database& db) {
 // Erases the current member of DSLINKS, unless it is in use or the user thinks better of it.
 bool IE_DELETE_NAME(Services& services) {
   Database& db = services.db;
+  // Only checked for: the form keeps what the user has typed, for F9 to store if the name stays.
   DBCHECKX(db.DML_GET_OWNER<DITEM>("DSLINKS"), OK, 50);
   const DSYNONYM name = DBCHECKX(db.DML_GET_MEMBER<DSYNONYM>("DSLINKS"), OK, 60);
   DBCHECKX(db.DML_SAVE_OWNER("DSLINKS", SCRATCH_SLOT), OK, 70);

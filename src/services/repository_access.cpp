@@ -53,6 +53,7 @@ Reference CO_INCREMENT_REF(std::string_view reference) {
 }
 
 Reference CO_NEXTREF(Database& db, std::string_view set, std::string_view item) {
+  // Only an empty set starts again at 1: one that could not be read may hold that reference.
   DbResult<std::string> last{db.DML_FIND_LAST(set)};
   if (last.status == DB_STATUS_NOT_FOUND) return referenceOf(1);
   if (last.status == DB_STATUS_OK) last = db.DML_GET_MEMBER_ITEM(pairOf(item, set));
