@@ -185,8 +185,8 @@ TEST(ImportTest, OnlyAddsToAProject) {
       "relations":[{"name":"R","set":"R","level":2},{"name":"R","set":"O"}],
       "schemas":[{"name":"S"}]})",
                            "01/02/2027"),
-            "Added 1 item, 1 entity, 1 relationship, 1 relation; "
-            "kept 1 item, 1 composite, 1 diagram, 1 entity, 1 relation.\n"
+            "Added 1 item, 1 entity, 1 relationship, 1 relation, 1 name to an item that was "
+            "there; kept 1 item, 1 composite, 1 diagram, 1 entity, 1 relation.\n"
             "Skipped dfd_sets, externals, schemas and defaults: only the programs write them.\n");
 
   Json after = project.exported();
@@ -208,11 +208,14 @@ TEST(ImportTest, GivesAnItemThatIsThereTheFilesOtherNames) {
   project.import(R"({"items":[{"names":["X"],"length":4},{"names":["Y"]}]})");
   EXPECT_EQ(project.import(R"({"items":[{"names":["X_ALIAS","X"],"length":9}],
       "diagrams":[{"name":"D","entities":[{"name":"E","items":[{"name":"X_ALIAS"}]}]}]})"),
-            "Added 1 diagram, 1 entity; kept 1 item.\n");
+            "Added 1 diagram, 1 entity, 1 name to an item that was there; kept 1 item.\n");
+  EXPECT_EQ(project.import(R"({"items":[{"names":["Y","Y2","Y3"]},{"names":["X_ALIAS","X2"]}]})"),
+            "Added 3 names to items that were there; kept 2 items.\n");
   const Json items = project.exported()["items"];
   ASSERT_EQ(items.size(), 2);
-  EXPECT_EQ(items[0]["names"], Json({"X", "X_ALIAS"}));
+  EXPECT_EQ(items[0]["names"], Json({"X", "X_ALIAS", "X2"}));
   EXPECT_EQ(items[0]["length"], 4);
+  EXPECT_EQ(items[1]["names"], Json({"Y", "Y2", "Y3"}));
 
   const Json before = project.exported();
   EXPECT_EQ(project.refusalOf(R"({"items":[{"names":["Z","X","Y"]}]})"),

@@ -32,6 +32,9 @@ struct ImportSummary {
   Tally entities;
   Tally relationships;
   Tally relations;
+  // The file's other names of items that were there, which joined them.
+  int joinedNames = 0;
+  int itemsJoined = 0;
   bool skippedLists = false;  // the file held what only an export has, which is never imported
 
   // The summary line, and a second one when lists were skipped. Each ends with a line feed.

@@ -97,10 +97,13 @@ class Importer {
       knownName = name;
       there = owner;
     }
-    if (countIn(summary_.items, knownName.has_value()))
+    if (countIn(summary_.items, knownName.has_value())) {
       addItem(item);
-    else if (!missing.empty())
+    } else if (!missing.empty()) {
       addNames(there, missing);
+      summary_.joinedNames += static_cast<int>(missing.size());
+      ++summary_.itemsJoined;
+    }
   }
 
   // A change of its names dates the item.
@@ -235,14 +238,17 @@ class Importer {
   ImportSummary summary_;
 };
 
-// Such as "3 items, 1 entity".
+// Such as "3 items".
+std::string counted(int count, std::string_view one, std::string_view several) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : several);
+}
+
+// Such as "3 items, 1 entity"; empty when there is none.
 std::string listed(const ImportSummary& summary, int Tally::*number) {
   std::string list;
   const auto add = [&](const Tally& tally, std::string_view one, std::string_view several) {
     const int count = tally.*number;
-    if (count == 0) return;
-    list.append(list.empty() ? "" : ", ").append(std::to_string(count)).append(" ");
-    list.append(count == 1 ? one : several);
+    if (count > 0) list.append(list.empty() ? "" : ", ").append(counted(count, one, several));
   };
   add(summary.items, "item", "items");
   add(summary.composites, "composite", "composites");
@@ -250,14 +256,20 @@ std::string listed(const ImportSummary& summary, int Tally::*number) {
   add(summary.entities, "entity", "entities");
   add(summary.relationships, "relationship", "relationships");
   add(summary.relations, "relation", "relations");
-  return list.empty() ? "nothing" : list;
+  return list;
 }
 
 }  // namespace
 
 std::string ImportSummary::text() const {
-  std::string lines =
-      "Added " + listed(*this, &Tally::added) + "; kept " + listed(*this, &Tally::kept) + ".\n";
+  std::string added = listed(*this, &Tally::added);
+  if (joinedNames > 0) {
+    added += (added.empty() ? "" : ", ") + counted(joinedNames, "name", "names") +
+             (itemsJoined == 1 ? " to an item that was there" : " to items that were there");
+  }
+  const std::string kept = listed(*this, &Tally::kept);
+  std::string lines = "Added " + (added.empty() ? "nothing" : added) + "; kept " +
+                      (kept.empty() ? "nothing" : kept) + ".\n";
   if (skippedLists)
     lines += "Skipped " + std::string(SKIPPED_LISTS) + ": only the programs write them.\n";
   return lines;
