@@ -168,6 +168,7 @@ TEST_F(CommandTest, RefusesAForeignRepositoryWithTheTerminalRestored) {
   EXPECT_EQ(terminal.exitStatus(), 1);
   EXPECT_TRUE(terminal.shows("talmerion: "));
   EXPECT_TRUE(terminal.isRestored());
+  EXPECT_THAT(project.entries(), testing::ElementsAre("repository.db"));
   EXPECT_EQ(project.read("repository.db"), "my notes");
 }
 

@@ -2,9 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/database/database.h"
 #include "platform/dos/machine.h"
-#include "schema/schema.h"
 
 namespace talmerion {
 
@@ -12,10 +10,8 @@ std::filesystem::path repositoryFile(const std::filesystem::path& project) {
   return project / "repository.db";
 }
 
-void prepareProject(Machine& machine, const std::filesystem::path& project,
-                    std::string_view title) {
-  Database::createIfMissing(repositorySchema(), repositoryFile(project));
-
+void givePrinterProfile(Machine& machine, const std::filesystem::path& project,
+                        std::string_view title) {
   Dos& dos = machine.dos();
   const std::string profile = std::string(PLAIN_TEXT_PROFILE) + ".PTR";
   if (dos.findFiles(profile, FileAttribute::Normal).error == DOS_OK) return;

@@ -58,10 +58,10 @@ MachineSettings settingsFor(const HostPath& project) {
 }
 
 // A new project's printouts are headed with the name of its directory.
-void prepare(Machine& machine, const HostPath& project) {
+void giveProfile(Machine& machine, const HostPath& project) {
   constexpr int LONGEST_TITLE = 40;
   const std::string name = shownSafely(fs::canonical(project).filename().string());
-  prepareProject(machine, project, upperCase(cutTo(name, LONGEST_TITLE)));
+  givePrinterProfile(machine, project, upperCase(cutTo(name, LONGEST_TITLE)));
 }
 
 void openMenu(const HostPath& directory) {
@@ -74,9 +74,11 @@ void openMenu(const HostPath& directory) {
   if (!console.hasTerminal()) refuseUsage("the menu needs a terminal");
   HostFileSystem files;
   Machine machine(console, files, settingsFor(project));
-  prepare(machine, project);
-  Database database(repositorySchema(), repositoryFile(project), Database::Access::ReadOnly);
+  const HostPath repository = repositoryFile(project);
+  Database::createIfMissing(repositorySchema(), repository);
+  Database database(repositorySchema(), repository, Database::Access::ReadOnly);
   open(database);
+  giveProfile(machine, project);
   Menu({machine, database}, [&](const ChildCommand& command) {
     return runChild(machine, command);
   }).run();
@@ -90,9 +92,9 @@ void importInto(const HostPath& project, const exchange::ModelFile& file) {
   Machine machine(console, files, settingsFor(project));
   const HostPath repository = repositoryFile(project);
   const bool isNew = Database::createIfMissing(repositorySchema(), repository);
-  prepare(machine, project);
   Database database(repositorySchema(), repository);
   open(database);
+  giveProfile(machine, project);
   try {
     std::cout << exchange::importModel(database, file, CO_GET_DATE(machine)).text();
   } catch (const exchange::ExchangeError&) {
