@@ -150,8 +150,10 @@ TEST(KeyDecoderTest, TheTerminalsEntryDecidesWhereTerminalsDisagree) {
   EXPECT_EQ(keysOf("\033[23~", xterm), std::vector{0});  // F11, which a PC program never had
   EXPECT_EQ(keysOf("\033[23~", rxvt), std::vector<int>{Key::ShiftF1});
   EXPECT_EQ(keysOf("\033[d", rxvt), std::vector<int>{Key::Left});
-  // Only where the entry allows no other way, Alt's eighth bit is read as Alt.
-  EXPECT_EQ(keysOf("\xC2\xB1", xterm), std::vector{0});
+  // Only under a multiplexer, Alt's eighth bit is read as Alt; elsewhere ä, ö and ¹ are letters.
+  for (const TerminalKeys& own : {xterm, rxvt}) {
+    EXPECT_EQ(keysOf("\xC2\xB1\xC3\xA4\xC3\xB6\xC2\xB9", own), (std::vector{0, 0, 0, 0}));
+  }
   for (const char* multiplexer : {"tmux-256color", "screen.xterm-256color"}) {
     EXPECT_EQ(keysOf("\xC2\xB1\xC2\x8D\xC3\xA4", TerminalKeys::ofEntry(multiplexer)),
               (std::vector<int>{Key::F1, 0, Key::CtrlPgDn}))
@@ -169,6 +171,7 @@ TEST(KeyDecoderTest, UnderstandsCommonFormsWhatEverTheEntrySays) {
       {"\033Od\033[6^\033[1;2Z\033O2P\033[7$",
        {Key::CtrlLeft, Key::CtrlPgDn, Key::ShiftTab, Key::ShiftF1, Key::Home}},
       {"\033[1;3D\033[99999999999999999999;9~\033[~", {0, 0, 0}},
+      {"\033Op\033Oq\033Os\033Om\033OM", {0, 0, 0, 0, Key::Enter}},  // keypad 0, 1, 3, -, Enter
       {"\033[\033[A", {0, Key::Up}},
       {"\033\033[1;5D\033\033\033x\033O\033[B", {0, 0, 0, Key::AltF6, Key::Down}},
       {"\xE9t", {0, 't'}},

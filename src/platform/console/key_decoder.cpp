@@ -107,6 +107,9 @@ int specialKey(char introducer, std::string_view parameters, char last) {
   }
   // Konsole gives the modifiers alone after "Esc O"; rxvt tells of them by the last character.
   if (introducer == 'O' && number > 0) modifiers = std::exchange(number, 0) - 1;
+  // Other small letters come from a keypad that a program left in its application mode: its
+  // digits and signs, which must not pass for F1 to F4 or Enter.
+  char letter = last;
   switch (last) {
     case '^': modifiers = Ctrl; break;
     case '$': modifiers = Shift; break;
@@ -114,12 +117,15 @@ int specialKey(char introducer, std::string_view parameters, char last) {
     case 'a':
     case 'b':
     case 'c':
-    case 'd': modifiers = introducer == 'O' ? Ctrl : Shift; break;
+    case 'd':
+      modifiers = introducer == 'O' ? Ctrl : Shift;
+      letter = upperCase(last);
+      break;
     default: break;
   }
   const bool numbered = BYTE_SET::of("~^$@").contains(last) && number != 0;
   for (const SpecialKey& key : SPECIAL_KEYS) {
-    if (numbered ? std::ranges::count(key.numbers, number) > 0 : key.letter == upperCase(last)) {
+    if (numbered ? std::ranges::count(key.numbers, number) > 0 : key.letter == letter) {
       return modified(key, modifiers);
     }
   }
