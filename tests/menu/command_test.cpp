@@ -6,6 +6,8 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "companions/exchange/exchange.h"
+#include "schema/schema.h"
 #include "support/terminal.h"
 
 namespace talmerion {
@@ -153,6 +155,39 @@ TEST_F(CommandTest, SaysWhetherAnImportWhoseSyncFailedIsStored) {
   const std::string exported = talmerion("export").output;
   for (const char* name : {"ONE", "TWO", "THREE", "KEPT"}) EXPECT_THAT(exported, HasSubstr(name));
   EXPECT_THAT(exported, testing::Not(HasSubstr("LOST")));
+}
+
+// Each name of the file has a log of its own: a program that reached the repository by another
+// name while this process has it open would read it as it was before this one's work.
+TEST_F(CommandTest, RefusesAProgramThatReachesAnOpenRepositoryByAnotherName) {
+  project.write("one.json", R"({"items": [{"names": ["ONE"]}]})");
+  project.write("three.json", R"({"items": [{"names": ["THREE"]}]})");
+  ASSERT_EQ(talmerion("import one.json").status, 0);
+  const fs::path repository = project.path() / "repository.db";
+  const TemporaryDirectory linked;
+  fs::create_hard_link(repository, linked.path() / "repository.db");
+  const std::string inLinked = "cd '" + linked.path().string() + "' &&";
+  const std::string refusal = "in use by another program, which reaches it by another name";
+  {
+    Database writer(repositorySchema(), repository);
+    ASSERT_EQ(writer.DML_INIT(0), DB_STATUS_OK);
+    exchange::importModel(writer, R"({"items": [{"names": ["TWO"]}]})", "two.json", "01/02/2027");
+    EXPECT_THAT(talmerion("export").output, HasSubstr("TWO"));
+    expectRefusal("export", refusal, inLinked);
+    Terminal menu("talmerion", linked.path(), {.columns = 300});
+    EXPECT_EQ(menu.exitStatus(), 1);
+    EXPECT_TRUE(menu.shows(refusal));
+    EXPECT_THAT(linked.entries(), testing::ElementsAre("repository.db"));
+  }
+  {
+    Database reader(repositorySchema(), linked.path() / "repository.db",
+                    Database::Access::ReadOnly);
+    ASSERT_EQ(reader.DML_INIT(0), DB_STATUS_OK);
+    EXPECT_THAT(talmerion("export", inLinked).output, HasSubstr("TWO"));
+    expectRefusal("import three.json", refusal);
+  }
+  ASSERT_EQ(talmerion("import three.json").status, 0);
+  EXPECT_THAT(talmerion("export", inLinked).output, HasSubstr("THREE"));
 }
 
 // A name that would set the terminal's title, were it written as it is.

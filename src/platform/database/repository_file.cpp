@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +18,9 @@ namespace fs = std::filesystem;
 
 constexpr int APPLICATION_ID = 0x54616C6D;  // "Talm"
 constexpr const char* IN_USE = "is in use by another program; end that one first";
+constexpr const char* IN_USE_BY_ANOTHER_NAME =
+    "is in use by another program, which reaches it by another name of the file; end that one "
+    "first";
 constexpr const char* FOREIGN = "is not a Talmerion repository";
 
 // Each commit counts itself, so that after a failure the file can be asked whether it holds it.
@@ -86,12 +90,47 @@ bool isInWritableDirectory(const fs::path& file) {
   return access(realPath(file).parent_path().c_str(), W_OK) == 0;
 }
 
+// Whether a process other than this one holds a lock on the open file.
+bool isLockedByAnother(int descriptor) {
+  struct flock query {};
+  query.l_type = F_WRLCK;
+  query.l_whence = SEEK_SET;  // and from there to the end
+  return fcntl(descriptor, F_GETLK, &query) == 0 && query.l_type != F_UNLCK;
+}
+
+// Whether some program has the file open, and none the log's index beside this name of it. A log
+// index that cannot be read may be in use.
+bool meetsAnotherName(const char* file, const char* logIndex) {
+  const int fileDescriptor = open(file, O_RDONLY | O_CLOEXEC);
+  if (fileDescriptor < 0 || !isLockedByAnother(fileDescriptor)) return false;
+  const int indexDescriptor = open(logIndex, O_RDONLY | O_CLOEXEC);
+  return indexDescriptor < 0 ? errno == ENOENT : !isLockedByAnother(indexDescriptor);
+}
+
+// SQLite names the log and its index after the name by which the file is opened, so programs that
+// reach it by two names (hard links) do not see each other's work: one reads the file as it was
+// before the other's log, or while the other copies its log into it. Each connection of SQLite's
+// holds a lock on the file and one on the log's index that it uses. A process of its own looks,
+// since closing a descriptor of either here would drop the locks that this process holds on it.
+bool isOpenByAnotherName(const fs::path& file) {
+  const std::string name = realPath(file).string();
+  const std::string logIndex = name + "-shm";
+  const pid_t child = fork();
+  if (child == 0) _exit(meetsAnotherName(name.c_str(), logIndex.c_str()) ? 1 : 0);
+  if (child < 0) return false;  // as where the file system has no such locks
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
 const fs::path& reachable(const fs::path& file) {
   if (isMissing(file)) throw Unavailable(file, "does not exist; run talmerion here to make one");
   // Such as a link that leads back to itself, which SQLite would only call a logic error.
   if (std::error_code error; fs::status(file, error).type() == fs::file_type::none) {
     throw Unavailable(file, "cannot be reached: " + error.message());
   }
+  if (isOpenByAnotherName(file)) throw Unavailable(file, IN_USE_BY_ANOTHER_NAME);
   return file;
 }
 
