@@ -151,6 +151,37 @@ TEST_F(DurabilityTest, AReaderLeavesTheFileAsItIsWhateverLogIsBesideIt) {
   EXPECT_TRUE(after == restored);
 }
 
+// The log that a crash of another tool left beside a repository that was put back is not its
+// own: taken into the file, it would turn the repository into the other tool's database.
+TEST_F(DurabilityTest, AProgramThatRefusesTheFileLeavesItAndTheLogBesideItAsTheyAre) {
+  open();
+  addBox(db, "KEPT");
+  ASSERT_EQ(db.DML_TERMINATE(), DB_STATUS_OK);
+  const fs::path theirs = directory / "theirs.db";
+  sqlite3* other = nullptr;
+  sqlite3_open(theirs.c_str(), &other);
+  ASSERT_EQ(sqlite3_exec(other,
+                         "PRAGMA journal_mode = WAL; CREATE TABLE notes (text);"
+                         "INSERT INTO notes VALUES ('theirs')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  fs::copy_file(theirs.string() + "-wal", directory / "repository.db-wal");
+  sqlite3_close(other);
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(theirs.string() + suffix);
+  const auto restored = files();
+
+  for (const auto access : {Database::Access::ReadWrite, Database::Access::ReadOnly}) {
+    Database program(schema, file, access);
+    EXPECT_EQ(program.DML_INIT(0), DB_STATUS_UNAVAILABLE);
+    EXPECT_THAT(program.openFailure(), HasSubstr("not a Talmerion repository"));
+    auto after = files();
+    after.erase("repository.db-shm");
+    EXPECT_TRUE(after == restored) << "refused, and changed";
+  }
+  fs::remove(directory / "repository.db-wal");
+  EXPECT_THAT(storedBoxes(), ElementsAre("KEPT"));
+}
+
 TEST_F(DurabilityTest, AfterAFullDiskNothingMoreIsStored) {
   open();
   addBox(db, "KEPT");

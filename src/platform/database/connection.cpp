@@ -58,7 +58,7 @@ Statement Connection::prepare(const std::string& sql) {
 std::int64_t Connection::rowsChanged() const { return sqlite3_total_changes64(handle_); }
 
 void Connection::keepLogOnClose() {
-  sqlite3_db_config(handle_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (handle_ != nullptr) sqlite3_db_config(handle_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 bool Connection::isWriteProtected() const { return sqlite3_db_readonly(handle_, "main") == 1; }

@@ -219,6 +219,9 @@ RepositoryFile::RepositoryFile(const Catalog& catalog, const fs::path& file, boo
       indexInMemory_(!writable && cannotMakeLogIndex(file)),
       lock_(lockFor(file, writable, indexInMemory_)),
       connection_(uriOf(file, writable, indexInMemory_), SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI) {
+  // A file that is refused stays as it was, and so does a log beside it, which may not be its own:
+  // one that a crash left where a backup of the file was put back would cut the backup short.
+  const bool hadLog = hasLog(file);
   try {
     if (connection_.failure() != DB_STATUS_OK) throw Failure{connection_.failure()};
     if (writable && connection_.isWriteProtected()) throw Unavailable(file, "is write-protected");
@@ -230,7 +233,7 @@ RepositoryFile::RepositoryFile(const Catalog& catalog, const fs::path& file, boo
     // A reader changes nothing: a log that was there before, left by a crash or put beside a copy
     // of the file, is read but never copied into the file. What writers log while it reads is the
     // file's own, and the last to close takes it in.
-    if (!writable && hasLog(file)) connection_.keepLogOnClose();
+    if (!writable && hadLog) connection_.keepLogOnClose();
     // A full disk or a locked directory must not keep the work from being read.
     if (indexInMemory_) connection_.execute("PRAGMA locking_mode = EXCLUSIVE");
     checkMarks(catalog, file);
@@ -247,7 +250,11 @@ RepositoryFile::RepositoryFile(const Catalog& catalog, const fs::path& file, boo
       commits_ = connection_.number("SELECT number FROM commits");
       rowsChangedAtBegin_ = connection_.rowsChanged();
     }
+  } catch (const Unavailable&) {
+    if (hadLog) connection_.keepLogOnClose();
+    throw;
   } catch (const Failure&) {
+    if (hadLog) connection_.keepLogOnClose();
     if (connection_.failureCode() == SQLITE_NOTADB) throw Unavailable(file, FOREIGN);
     if (connection_.failureCode() == SQLITE_BUSY) throw Unavailable(file, IN_USE);
     throw Unavailable(file, "cannot be opened: " + connection_.failureText());
