@@ -339,20 +339,21 @@ TEST_F(DurabilityTest, RefusesASecondWriterButNotAReader) {
 }
 
 // SQLite names its log by the path, so a second writer by another path would not see the first.
+// A hard link would give the file a second log for good, so only one name can be written through.
 TEST_F(DurabilityTest, RefusesASecondWriterHoweverItReachesTheFile) {
   fs::create_directory(directory / "b");
   fs::create_directory(directory / "c");
-  fs::create_hard_link(file, directory / "b" / "repository.db");
   fs::create_symlink(file, directory / "c" / "repository.db");
-  const std::vector<fs::path> otherPaths = {directory / "b" / "repository.db",
-                                            directory / "c" / "repository.db",
+  const fs::path hardLink = directory / "b" / "repository.db";
+  const std::vector<fs::path> otherPaths = {hardLink, directory / "c" / "repository.db",
                                             directory / "b" / ".." / "repository.db"};
-  for (const fs::path& path : otherPaths) EXPECT_FALSE(Database::isInUse(path)) << path;
 
   open();
   addBox(db, "A");
   db.commit();
+  fs::create_hard_link(file, hardLink);
   for (const fs::path& path : otherPaths) {
+    EXPECT_TRUE(Database::isInUse(path)) << path;
     Database second(schema, path);
     EXPECT_EQ(second.DML_INIT(0), DB_STATUS_UNAVAILABLE) << path;
     EXPECT_THAT(second.openFailure(), HasSubstr("in use")) << path;
@@ -360,7 +361,24 @@ TEST_F(DurabilityTest, RefusesASecondWriterHoweverItReachesTheFile) {
   ASSERT_EQ(db.DML_TERMINATE(), DB_STATUS_OK);
   for (const fs::path& path : otherPaths) EXPECT_FALSE(Database::isInUse(path)) << path;
 
-  Database second(schema, otherPaths.front());
+  const auto contentOf = [](const fs::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+  };
+  const std::string before = contentOf(file);
+  for (const fs::path& path : {file, hardLink}) {
+    Database writer(schema, path);
+    EXPECT_EQ(writer.DML_INIT(0), DB_STATUS_UNAVAILABLE) << path;
+    EXPECT_THAT(writer.openFailure(), HasSubstr("has 2 names (hard links)")) << path;
+    Database reader(schema, path, Database::Access::ReadOnly);
+    ASSERT_EQ(reader.DML_INIT(0), DB_STATUS_OK) << path;
+    EXPECT_THAT(names(reader, "BOXES"), ElementsAre("A")) << path;
+  }
+  EXPECT_EQ(contentOf(file), before);
+  EXPECT_FALSE(fs::exists(hardLink.string() + "-wal"));
+
+  fs::remove(file);
+  Database second(schema, hardLink);
   ASSERT_EQ(second.DML_INIT(0), DB_STATUS_OK);
   EXPECT_THAT(names(second, "BOXES"), ElementsAre("A"));
 }

@@ -158,19 +158,22 @@ TEST_F(CommandTest, SaysWhetherAnImportWhoseSyncFailedIsStored) {
 }
 
 // Each name of the file has a log of its own: a program that reached the repository by another
-// name while this process has it open would read it as it was before this one's work.
+// name while this process has it open would read it as it was before this one's work. A crash
+// leaves work in the log beside one name, which a program that comes in by the other does not
+// see, and which the next program by the first name copies over what that one stored: a file of
+// two names is written by neither.
 TEST_F(CommandTest, RefusesAProgramThatReachesAnOpenRepositoryByAnotherName) {
   project.write("one.json", R"({"items": [{"names": ["ONE"]}]})");
   project.write("three.json", R"({"items": [{"names": ["THREE"]}]})");
   ASSERT_EQ(talmerion("import one.json").status, 0);
   const fs::path repository = project.path() / "repository.db";
   const TemporaryDirectory linked;
-  fs::create_hard_link(repository, linked.path() / "repository.db");
   const std::string inLinked = "cd '" + linked.path().string() + "' &&";
   const std::string refusal = "in use by another program, which reaches it by another name";
   {
     Database writer(repositorySchema(), repository);
     ASSERT_EQ(writer.DML_INIT(0), DB_STATUS_OK);
+    fs::create_hard_link(repository, linked.path() / "repository.db");
     exchange::importModel(writer, R"({"items": [{"names": ["TWO"]}]})", "two.json", "01/02/2027");
     EXPECT_THAT(talmerion("export").output, HasSubstr("TWO"));
     expectRefusal("export", refusal, inLinked);
@@ -186,8 +189,11 @@ TEST_F(CommandTest, RefusesAProgramThatReachesAnOpenRepositoryByAnotherName) {
     EXPECT_THAT(talmerion("export", inLinked).output, HasSubstr("TWO"));
     expectRefusal("import three.json", refusal);
   }
-  ASSERT_EQ(talmerion("import three.json").status, 0);
-  EXPECT_THAT(talmerion("export", inLinked).output, HasSubstr("THREE"));
+  const std::string twoNames = "has 2 names \\(hard links\\).*; keep one";
+  expectRefusal("import three.json", twoNames);
+  expectRefusal("import '" + (project.path() / "three.json").string() + "'", twoNames, inLinked);
+  EXPECT_THAT(talmerion("export", inLinked).output, HasSubstr("TWO"));
+  EXPECT_THAT(linked.entries(), testing::ElementsAre("repository.db"));
 }
 
 // A name that would set the terminal's title, were it written as it is.

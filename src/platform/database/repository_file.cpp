@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -134,8 +135,24 @@ const fs::path& reachable(const fs::path& file) {
   return file;
 }
 
+// SQLite names the log after the path, so each hard link of a file would get a log of its own. A
+// crash leaves its commits in the log beside one name; a program that comes in by another name
+// would not see them, and the next program by the first name would copy them over its work.
+void refuseOtherNames(const fs::path& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) == 0 && status.st_nlink > 1) {
+    throw Unavailable(file, "has " + std::to_string(status.st_nlink) +
+                                " names (hard links), and work stored through one would be lost "
+                                "through another; keep one, and make the others symbolic links");
+  }
+}
+
 std::shared_ptr<const WriterLock> lockFor(const fs::path& file, bool writable, bool indexInMemory) {
-  if (writable) return std::make_shared<const WriterLock>(file, WriterLock::Scope::Repository);
+  if (writable) {
+    auto lock = std::make_shared<const WriterLock>(file, WriterLock::Scope::Repository);
+    refuseOtherNames(file);
+    return lock;
+  }
   if (indexInMemory) return std::make_shared<const WriterLock>(file, WriterLock::Scope::Reading);
   return nullptr;
 }
