@@ -74,7 +74,8 @@ TEST_F(CommandTest, AnswersHelpAndVersionAndRefusesTheRestWithoutMakingAProject)
 }
 
 TEST_F(CommandTest, ImportsIntoANewProjectAndExportsIt) {
-  project.write("good.json", R"({"items": [{"names": ["CUST_NO"]}]})");
+  project.write("good.json", R"({"items": [{"names": ["CUST_NO"], "description": [")" +
+                                 std::string(65, 'x') + R"("]}]})");
   project.write("bad.json", R"({"items": [{"nmaes": []}]})");
   const Result imported = talmerion("import good.json");
   EXPECT_EQ(imported.status, 0);
@@ -86,6 +87,9 @@ TEST_F(CommandTest, ImportsIntoANewProjectAndExportsIt) {
   EXPECT_EQ(exported.status, 0);
   EXPECT_THAT(exported.output, HasSubstr("CUST_NO"));
   expectRefusal("export >/dev/full", "cannot write");
+  const Result limited = talmerion("export", "ulimit -f 1 &&");
+  EXPECT_EQ(limited.status, 1);
+  EXPECT_EQ(limited.errors, "talmerion: cannot write to standard output\n");
 }
 
 TEST_F(CommandTest, ARefusedImportLeavesADirectoryThatWasNoProjectAsItWas) {

@@ -129,6 +129,7 @@ void importFile(const std::string& file) {
 }
 
 void exportProject() {
+  const HostFileSystem limits;  // a text cut short by a limit on file size is told, as a full disk
   Database database(repositorySchema(), repositoryFile("."), Database::Access::ReadOnly);
   open(database);
   exchange::exportRepository(database, std::cout);
