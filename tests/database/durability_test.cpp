@@ -244,6 +244,26 @@ TEST_F(DurabilityTest, InADirectoryThatCannotBeWrittenAWriterIsToldWhyAndAReader
   EXPECT_TRUE(files() == before);
 }
 
+TEST_F(DurabilityTest, IsNotCreatedInADirectoryThatCannotBeWrittenAndSaysWhy) {
+  fs::remove(file);
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(directory.c_str(), 65534, 65534), 0);
+  }
+  fs::permissions(directory, fs::perms::owner_write, fs::perm_options::remove);
+  const auto create = [&]() -> std::string {
+    try {
+      return Database::createIfMissing(schema, file) ? "created" : "there";
+    } catch (const std::exception& error) {
+      return error.what();
+    }
+  };
+  EXPECT_EXIT(asOrdinaryUser(create), testing::ExitedWithCode(0),
+              "cannot be created in a directory that cannot be written; make the directory "
+              "writable, or start the project elsewhere");
+  fs::permissions(directory, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_THAT(files(), IsEmpty());
+}
+
 TEST_F(DurabilityTest, ACommitThatFailsIsFatalOnce) {
   open();
   addBox(db, "LOST");

@@ -213,6 +213,11 @@ bool RepositoryFile::createIfMissing(const Catalog& catalog, const fs::path& fil
     throw Unavailable(file, "is a link to " + fs::read_symlink(file, ignored).string() +
                                 ", which does not exist");
   }
+  if (!isInWritableDirectory(file)) {
+    throw Unavailable(file,
+                      "cannot be created in a directory that cannot be written; make the "
+                      "directory writable, or start the project elsewhere");
+  }
   const WriterLock lock(file, WriterLock::Scope::Directory);
   if (!isMissing(file)) return false;
 
