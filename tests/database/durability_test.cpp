@@ -285,13 +285,16 @@ TEST_F(DurabilityTest, AFailedSyncIsToldAsWhatTheRepositoryThenHolds) {
   struct Case {
     int error;
     int failures;  // of the syncs from the commit's on
+    bool readsFail;
     const char* description;
   };
   const Case cases[] = {
-      {ENOSPC, 1, "Database full - last change not stored"},
-      {EIO, 1, "Database failure - last change not stored"},
-      {ENOSPC, 1000, "Database full - change stored, perhaps not yet safe on disk"},
-      {EIO, 1000, "Database failure - change stored, perhaps not yet safe on disk"},
+      {ENOSPC, 1, false, "Database full - last change not stored"},
+      {EIO, 1, false, "Database failure - last change not stored"},
+      {ENOSPC, 1000, false, "Database full - change stored, perhaps not yet safe on disk"},
+      {EIO, 1000, false, "Database failure - change stored, perhaps not yet safe on disk"},
+      // Nothing can be read back to tell, so the change is not told as lost.
+      {EIO, 1000, true, "Database failure - last change perhaps stored: look first"},
   };
   for (const Case& test : cases) {
     const fs::path place = directory / std::to_string(&test - cases);
@@ -304,6 +307,7 @@ TEST_F(DurabilityTest, AFailedSyncIsToldAsWhatTheRepositoryThenHolds) {
     program.commit();
     addBox(program, "TWO");
     disk.fail(test.error, 1, test.failures);
+    if (test.readsFail) disk.failReadsToo();
     try {
       program.commit();
       ADD_FAILURE() << "the commit went through";
@@ -313,7 +317,11 @@ TEST_F(DurabilityTest, AFailedSyncIsToldAsWhatTheRepositoryThenHolds) {
       Database reader(schema, place / "repository.db", Database::Access::ReadOnly);
       ASSERT_EQ(reader.DML_INIT(0), DB_STATUS_OK);
       const std::vector<std::string> stored = names(reader, "BOXES");
-      EXPECT_EQ(stored.size() == 2, failure.isStored()) << test.description;
+      const std::optional<bool> told = failure.isStored();
+      EXPECT_EQ(told.has_value(), !test.readsFail) << test.description;
+      if (told) {
+        EXPECT_EQ(stored.size() == 2, *told) << test.description;
+      }
       EXPECT_EQ(stored.front(), "ONE");
     }
   }

@@ -139,6 +139,8 @@ TEST(ImportTest, RefusesAFileWithMoreItemsThanReferenceNumbersAsSoonAsItGetsTher
   EXPECT_EQ(project.refusalOf(json), "m.json: item N100000: every reference number is in use");
 }
 
+// A limit on the size of files keeps the repository from being read back after the failure as
+// well, so the import cannot tell whether it is stored; it is not, and the user is sent to look.
 TEST(ImportTest, SaysThatAFullDiskLeftEverythingAsItWas) {
   Project project;
   project.import(R"({"items":[{"names":["KEPT"]}]})");
@@ -148,7 +150,9 @@ TEST(ImportTest, SaysThatAFullDiskLeftEverythingAsItWas) {
     const DiskLimit full(4096);
     refusal = project.refusalOf(R"({"items":[{"names":["LOST"]}]})");
   }
-  EXPECT_EQ(refusal, "the disk is full (database status 17); nothing was imported");
+  EXPECT_EQ(refusal,
+            "the disk is full (database status 17); the repository cannot tell whether the import "
+            "is stored: export it to look before you import again");
   EXPECT_EQ(project.exported(), before);
 }
 

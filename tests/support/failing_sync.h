@@ -32,7 +32,10 @@ class FailingSync {
     error_ = error;
     syncsToFailure_ = n;
     failures_ = count;
+    readsFail_ = false;
   }
+  // Once a sync has failed, so does every read after it, as on a disk that has gone.
+  void failReadsToo() { readsFail_ = true; }
   int failed() const { return failed_; }
 
  private:
@@ -72,13 +75,16 @@ class FailingSync {
     return real(file)->pMethods->xSync(real(file), flags);
   }
 
+  static int read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
+    const FailingSync& layer = *of(file).layer;
+    if (layer.readsFail_ && layer.failed_ > 0) return SQLITE_IOERR_READ;
+    return real(file)->pMethods->xRead(real(file), buffer, amount, offset);
+  }
+
   static constexpr sqlite3_io_methods METHODS = {
       .iVersion = 3,
       .xClose = [](sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); },
-      .xRead =
-          [](sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset) {
-            return real(f)->pMethods->xRead(real(f), buffer, amount, offset);
-          },
+      .xRead = &FailingSync::read,
       .xWrite =
           [](sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset) {
             return real(f)->pMethods->xWrite(real(f), buffer, amount, offset);
@@ -123,6 +129,7 @@ class FailingSync {
   int syncsToFailure_ = 0;
   int failures_ = 0;
   int failed_ = 0;
+  bool readsFail_ = false;
 };
 
 }  // namespace talmerion

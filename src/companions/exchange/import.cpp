@@ -302,7 +302,13 @@ ImportSummary importModel(Database& database, const ModelFile& file, std::string
     throw nothingImported(failure);
   } catch (const CommitFailure& failedCommit) {
     const StorageError failure = storageError(failedCommit.databaseCode());
-    if (!failedCommit.isStored()) throw nothingImported(failure);
+    const std::optional<bool> isStored = failedCommit.isStored();
+    if (!isStored) {
+      throw StorageError(std::string(failure.what()) +
+                         "; the repository cannot tell whether the import is stored: export it to "
+                         "look before you import again");
+    }
+    if (!*isStored) throw nothingImported(failure);
     throw StorageError(std::string(failure.what()) +
                        "; the import is stored, but may not be safe on the disk until a later "
                        "change is stored");

@@ -19,13 +19,21 @@ constexpr int DATABASE_ERROR_CODE = 5;
 // Closes the session after a failed commit, and says whether the repository holds that commit
 // all the same. The log may hold it though the sync failed, and the next program would find it
 // there; only a connection of its own, once this one is closed, sees the log as that program will.
-// The lock keeps other writers out until then.
-bool isStoredAfterFailure(std::shared_ptr<Session>& session) {
+// The lock keeps other writers out until then. A repository that cannot be read back either
+// cannot tell, and a stored change must never be told as lost.
+std::optional<bool> isStoredAfterFailure(std::shared_ptr<Session>& session) {
   const std::int64_t attempted = session->file().commits() + 1;
   const std::filesystem::path file = session->file().file();
   const auto lock = session->file().lock();
   session.reset();
-  return database::RepositoryFile::commitsIn(file) >= attempted;
+  const std::optional<std::int64_t> commits = database::RepositoryFile::commitsIn(file);
+  if (!commits) return std::nullopt;
+  return *commits >= attempted;
+}
+
+std::string whatWasStored(std::optional<bool> isStored) {
+  if (!isStored) return " - last change perhaps stored: look first";
+  return *isStored ? " - change stored, perhaps not yet safe on disk" : " - last change not stored";
 }
 
 // Carries out a step that commits. A program must not go on as if its work were stored when it is
@@ -43,11 +51,10 @@ void commitOrStop(std::shared_ptr<Session>& session, void (Session::*step)()) {
 
 }  // namespace
 
-CommitFailure::CommitFailure(DbStatus status, bool isStored)
+CommitFailure::CommitFailure(DbStatus status, std::optional<bool> isStored)
     : FatalError(DATABASE_ERROR_CODE, status,
                  std::string(status == DB_STATUS_FULL ? "Database full" : "Database failure") +
-                     (isStored ? " - change stored, perhaps not yet safe on disk"
-                               : " - last change not stored")),
+                     whatWasStored(isStored)),
       isStored_(isStored) {}
 
 bool Database::createIfMissing(const SchemaDefinition& schema, const std::filesystem::path& file) {

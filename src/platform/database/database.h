@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -30,13 +31,14 @@ inline constexpr CURRENCY_SLOT LAST_CURRENCY_SLOT = 29;
 // leave the commit in the log all the same, so the repository is read back after the failure.
 class CommitFailure : public FatalError {
  public:
-  CommitFailure(DbStatus status, bool isStored);
-  // True when the repository holds the change all the same. Until a later commit succeeds it may
-  // not be safe on the disk.
-  bool isStored() const { return isStored_; }
+  // `isStored` is empty when the repository could not be read back either.
+  CommitFailure(DbStatus status, std::optional<bool> isStored);
+  // Whether the repository holds the change all the same; nothing when that cannot be told. Until
+  // a later commit succeeds a stored change may not be safe on the disk.
+  std::optional<bool> isStored() const { return isStored_; }
 
  private:
-  bool isStored_;
+  std::optional<bool> isStored_;
 };
 
 // A network-model database in one file. It keeps a current of run unit (the "run unit" below), a
