@@ -71,6 +71,142 @@ TEST_F(ExportTest, GivesBackEveryKeyInTheOrderOfCreation) {
   EXPECT_EQ(Json::diff(Json::parse(model), project_.exported()), Json::array());
 }
 
+// Other tools, and the expected printouts of the tests, compare exports as text.
+TEST_F(ExportTest, LaysOutOneMemberToALineWithEmptyListsClosedWhereTheyOpen) {
+  project_.import(R"({"items": [{"names": ["A"]}], "diagrams": [{"name": "D",
+                      "entities": [{"name": "E"}]}]})");
+  create("DFDSET", DFDSET{.DFDNAME = "SALES"}, {}, {"DDPNAMES", "DFDPROCS", "FLOWS"});
+  create("DDPRNAME", DDPRNAME{"CAF\x90"}, {}, {"DFDNPR"});
+  create("DFDPROC", DFDPROC{.DDPREF = "1"}, {"DFDNPR"}, {"FLOWON", "FLOWTO"});
+  create("EXSOURCE", EXSOURCE{"CUSTOMER", ""}, {}, {"FLOWFROM"});
+  create("IOFLOW", IOFLOW{referenceOf(7), "ORDER", ""}, {}, {"DFINSTS"});
+  create("FLOWINST", FLOWINST{}, {}, {});
+  create("PDSCHEMA", PDSCHEMA{"SALES", "CUL", "12/26/2026"}, {}, {"PDRECS", "PDSETS", "PDARES"});
+  create("PDFLAREA", PDFLAREA{referenceOf(1), "AREA"}, {"PDARES"}, {"PDEXTENS"});
+  create("PDEXTEN", PDEXTEN{"IDAFNAME", "FILE1"}, {}, {});
+  create("PDEXTEN", PDEXTEN{"IDABLOCK", "2"}, {}, {});
+  create("SYSPARAM", SYSPARAM{"ADLDS", "SALES"}, {}, {});
+  project_.db.commit();
+  EXPECT_EQ(project_.exportedText(), R"({
+  "items": [
+    {
+      "names": [
+        "A"
+      ],
+      "ref": 1,
+      "amended": "12/26/2026",
+      "format": "",
+      "length": 0,
+      "picture": "",
+      "sign": "",
+      "rounding": "",
+      "packing": "",
+      "justification": "",
+      "text1": "",
+      "text2": "",
+      "description": []
+    }
+  ],
+  "composites": [],
+  "diagrams": [
+    {
+      "name": "D",
+      "amended": "12/26/2026",
+      "entities": [
+        {
+          "name": "E",
+          "ref": 1,
+          "amended": "12/26/2026",
+          "operational_master": false,
+          "entry_point": false,
+          "length": 0,
+          "period": "",
+          "insertions": "",
+          "amendments": "",
+          "deletions": "",
+          "records": "",
+          "description": [],
+          "items": []
+        }
+      ],
+      "relationships": []
+    }
+  ],
+  "relations": [],
+  "dfd_sets": [
+    {
+      "name": "SALES",
+      "temporary": false,
+      "note": "",
+      "options": "  ",
+      "created": "          ",
+      "processes": [
+        {
+          "number": "1",
+          "name": "CAF)"
+                                     "\xEF\xBF\xBD"
+                                     R"(",
+          "text": ""
+        }
+      ],
+      "stores": [],
+      "flows": [
+        {
+          "ref": 7,
+          "name": "ORDER",
+          "text": "",
+          "kind": "D",
+          "uses": [
+            {
+              "on": "1",
+              "from": {
+                "external": "CUSTOMER"
+              },
+              "to": {
+                "process": "1"
+              }
+            }
+          ]
+        }
+      ]
+    }
+  ],
+  "externals": [
+    {
+      "name": "CUSTOMER",
+      "text": ""
+    }
+  ],
+  "schemas": [
+    {
+      "name": "SALES",
+      "code": "CUL",
+      "created": "12/26/2026",
+      "areas": [
+        {
+          "name": "AREA",
+          "settings": {
+            "IDABLOCK": "2",
+            "IDAFNAME": "FILE1"
+          },
+          "records": [],
+          "sets": []
+        }
+      ],
+      "records": [],
+      "sets": []
+    }
+  ],
+  "defaults": [
+    {
+      "key": "ADLDS",
+      "value": "SALES"
+    }
+  ]
+}
+)");
+}
+
 TEST_F(ExportTest, WritesDfdSetsAndExternals) {
   create("DFDSET", DFDSET{.DFDNAME = TEMPORARY_DFD_SET}, {}, {});
   create("DFDSET",

@@ -38,13 +38,15 @@ class Project {
   }
 
   // Exports through a second connection, which sees only what has been committed.
-  Json exported() {
+  std::string exportedText() {
     Database reader(repositorySchema(), file_, Database::Access::ReadOnly);
     EXPECT_EQ(reader.DML_INIT(0), DB_STATUS_OK) << reader.openFailure();
     std::ostringstream out;
     exportRepository(reader, out);
-    return Json::parse(out.str());
+    return out.str();
   }
+
+  Json exported() { return Json::parse(exportedText()); }
 
  private:
   TemporaryDirectory directory_;

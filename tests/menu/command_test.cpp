@@ -106,18 +106,39 @@ TEST_F(CommandTest, ARefusedImportLeavesADirectoryThatWasNoProjectAsItWas) {
   EXPECT_EQ(project.read("repository.db"), "my notes");
 }
 
+// A file of 40,001 items, which takes far more memory than the program needs to start.
+std::string manyItems() {
+  std::string items = R"({"names": ["FIRST"]})";
+  for (int item = 0; item < 40'000; ++item)
+    items += R"(, {"names": ["N)" + std::to_string(item) + R"("], "description": ["A line."]})";
+  return R"({"items": [)" + items + "]}";
+}
+
 TEST_F(CommandTest, SaysThatTheMemoryRanOutAndLeavesNoProject) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer needs more memory than the limit allows";
 #endif
-  std::string items = R"({"names": ["FIRST"]})";
-  for (int item = 0; item < 40'000; ++item)
-    items += R"(, {"names": ["N)" + std::to_string(item) + R"("], "description": ["A line."]})";
-  project.write("big.json", R"({"items": [)" + items + "]}");
+  project.write("big.json", manyItems());
   constexpr int DATA_KILOBYTES = 12'000;  // several times what the program needs to start
   expectRefusal("import big.json", "big.json: the memory ran out while it was read",
                 "ulimit -d " + std::to_string(DATA_KILOBYTES) + " &&");
   EXPECT_THAT(project.entries(), testing::ElementsAre("big.json"));
+}
+
+// The text goes out as it is made, so some of it may be written before the memory runs out.
+TEST_F(CommandTest, SaysThatTheMemoryRanOutDuringAnExport) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer needs more memory than the limit allows";
+#endif
+  project.write("big.json", manyItems());
+  ASSERT_EQ(talmerion("import big.json").status, 0);
+  constexpr int ADDRESS_KILOBYTES = 20'000;  // the program starts in less than 12,000
+  const Result limited =
+      talmerion("export", "ulimit -v " + std::to_string(ADDRESS_KILOBYTES) + " &&");
+  EXPECT_EQ(limited.status, 1);
+  EXPECT_EQ(limited.errors,
+            "talmerion: the memory ran out during the export; what it wrote is incomplete\n");
+  EXPECT_THAT(talmerion("export").output, HasSubstr("\"N39999\""));
 }
 
 TEST_F(CommandTest, SaysThatTheLimitOnTheSizeOfFilesIsTooLowForTheSharedMemory) {

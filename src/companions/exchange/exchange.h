@@ -68,7 +68,8 @@ ImportSummary importModel(Database& database, const ModelFile& file, std::string
 ImportSummary importModel(Database& database, std::string_view json, std::string_view fileName,
                           std::string_view today);
 
-// Writes the whole of the open repository. The caller checks the stream afterwards.
+// Writes the whole of the open repository, as it reads it. The caller checks the stream afterwards.
+// Throws ExchangeError when the memory runs out, by when some of the text may be written.
 void exportRepository(Database& database, std::ostream& out);
 
 }  // namespace talmerion::exchange
