@@ -1,5 +1,5 @@
-// An import must read its file as it comes: the memory that it needs grows with the file, and stays
-// within a few times its size.
+// An import must read its file as it comes, and an export write its text as it goes: the memory
+// that each needs grows with the file, and stays within a few times its size.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -27,8 +27,9 @@ struct Run {
   bool succeeded;
 };
 
-// The whole command, as a user runs it, in a directory of its own that is no project yet.
-Run importInto(const fs::path& project, const fs::path& file) {
+// The whole command, as a user runs it, in `project`, which is made when it is not there. Its
+// output is not kept.
+Run talmerionIn(const fs::path& project, const char* command, const char* file = nullptr) {
   fs::create_directory(project);
   std::fflush(stdout);
   const auto start = std::chrono::steady_clock::now();
@@ -36,14 +37,14 @@ Run importInto(const fs::path& project, const fs::path& file) {
   if (child == 0) {
     if (chdir(project.c_str()) == 0 && freopen("/dev/null", "w", stdout) != nullptr &&
         freopen("/dev/null", "w", stderr) != nullptr) {
-      execl(TALMERION_BIN_DIR "/talmerion", "talmerion", "import", file.c_str(), nullptr);
+      execl(TALMERION_BIN_DIR "/talmerion", "talmerion", command, file, nullptr);
     }
     _exit(127);
   }
   int status = 0;
   rusage usage{};
   if (child < 0 || wait4(child, &status, 0, &usage) != child) {
-    throw std::runtime_error("The import could not be started.");
+    throw std::runtime_error("The command could not be started.");
   }
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   return {elapsed.count(), static_cast<double>(usage.ru_maxrss) / 1024,
@@ -80,8 +81,8 @@ void writeBareItems(const fs::path& file, int count) {
 void report(Bench& bench, const std::string& what, const fs::path& file, const Run& run,
             bool shouldSucceed) {
   if (run.succeeded != shouldSucceed) {
-    throw std::runtime_error("The import of " + what +
-                             (shouldSucceed ? " failed." : " was taken."));
+    throw std::runtime_error("The command for " + what +
+                             (shouldSucceed ? " failed." : " succeeded."));
   }
   const double fileMegabytes = static_cast<double>(fs::file_size(file)) / (1024 * 1024);
   bench.note(what, run.seconds, "s");
@@ -94,14 +95,16 @@ void report(Bench& bench, const std::string& what, const fs::path& file, const R
 void measure(Bench& bench) {
   const fs::path realistic = bench.directory() / "items.json";
   writeRealisticItems(realistic, 99'000);
+  const fs::path project = bench.directory() / "realistic";
   report(bench, "importing 99,000 items of two names and four lines", realistic,
-         importInto(bench.directory() / "realistic", realistic), true);
+         talmerionIn(project, "import", realistic.c_str()), true);
+  report(bench, "exporting them", realistic, talmerionIn(project, "export"), true);
   fs::remove(realistic);
 
   const fs::path bare = bench.directory() / "bare.json";
   writeBareItems(bare, 5'000'000);
   report(bench, "refusing 5,000,000 items of one name", bare,
-         importInto(bench.directory() / "bare", bare), false);
+         talmerionIn(bench.directory() / "bare", "import", bare.c_str()), false);
 }
 
 const Subject subject("import", measure);
