@@ -94,6 +94,8 @@ void ReportPrinter::LP_START_REPORT() {
 
 void ReportPrinter::LP_END_REPORT() {
   LP_NEW_PAGE();
+  // The last characters are still held back, and writing them may fail like any other.
+  untilWritten([this] { return machine_.dos().flushPrintout(); });
   if (isOnScreen()) std::exchange(restoreScreen_, nullptr)();
   machine_.dos().endPrintout();
 }
@@ -225,9 +227,13 @@ bool ReportPrinter::resumeScreenOutput() {
 
 bool ReportPrinter::send(std::string_view bytes) {
   for (const char byte : bytes) {
-    while (printerActive_ && machine_.dos().DOS_PRINT_CHAR(byte) != 0) LP_PRINTER_NOT_READY();
+    untilWritten([this, byte] { return machine_.dos().DOS_PRINT_CHAR(byte); });
   }
   return printerActive_;
+}
+
+void ReportPrinter::untilWritten(const std::function<int()>& write) {
+  while (printerActive_ && write() != DOS_OK) LP_PRINTER_NOT_READY();
 }
 
 void ReportPrinter::LP_PRINTER_NOT_READY() {

@@ -105,6 +105,8 @@ class ReportPrinter {
  private:
   // False when the report is on the screen, or has just been sent there.
   bool send(std::string_view bytes);
+  // Each write that fails asks whether to try it again or to have the rest on the screen.
+  void untilWritten(const std::function<int()>& write);
   void LP_PRINTER_NOT_READY();
   void takeScreen();
   void showOnScreen(std::string_view text);

@@ -191,5 +191,24 @@ TEST_F(ReportTest, HeadsEveryPageAndStartsAfreshForEachCommand) {
   EXPECT_THAT(printout(), HasSubstr("Page   2\nDFD diagram set SHOP\n"));
 }
 
+// The report's last characters are written when it ends, and when that fails the printer is not
+// ready as at any other write: once it is, the whole report is there.
+TEST_F(ReportTest, AFailedLastWriteAsksAboutThePrinter) {
+  for (const int loose : {3, 100}) {
+    SCOPED_TRACE(loose);
+    Drawing picture = topPicture();
+    for (int i = 1; i <= loose; ++i) picture.external("Idle" + std::to_string(i));
+    draw("SHOP", picture);
+    run(INTERACTIVE, load() + rejected());
+    const std::string report = printout();
+    files.leaveRoomFor(report.size() - 1);
+    run(INTERACTIVE,
+        load() +
+            Script{shows("Please check the printer"), check([&](auto&) { files.mend(); }), Enter} +
+            rejected());
+    EXPECT_EQ(printout(), report);
+  }
+}
+
 }  // namespace
 }  // namespace talmerion::flowload

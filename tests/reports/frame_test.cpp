@@ -192,5 +192,18 @@ TEST_F(ReportTest, EscWhilePrintingEndsTheReportAfterTheCurrentObject) {
       AllOf(HasSubstr("ORDERED_AS"), Not(HasSubstr("Page     2"))));
 }
 
+// The last characters of a printout are written as the report ends; when that fails, the printer
+// is not ready as at any other write, and once it is the whole report is there.
+TEST_F(ReportTest, AFailedLastWriteAsksAboutThePrinter) {
+  useSample();
+  for (const Transaction& report : {ITEMPRINT, DIAGPRINT}) {
+    const std::string whole = print(report, {});
+    files.leaveRoomFor(whole.size() - 1);
+    EXPECT_EQ(print(report, {shows("Please check the printer"), check([&](auto&) { files.mend(); }),
+                             Enter}),
+              whole);
+  }
+}
+
 }  // namespace
 }  // namespace talmerion::reports

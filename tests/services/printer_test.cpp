@@ -110,5 +110,36 @@ TEST_F(PrinterTest, AReportThatGoesToTheScreenAtALineOrPageEndGoesOnAsThatCodeSa
   }
 }
 
+// The end of a report writes the characters still held back, and that write may fail too.
+TEST_F(PrinterTest, TheLastWriteOfAReportAsksLikeAnyOther) {
+  startWith("PI\nNT\n");
+  const struct {
+    std::string name;
+    Script user;
+    std::string printed;
+    std::string notice;
+  } cases[] = {
+      {"retried",
+       {shows("Please check the printer"), check([&](auto&) { files.mend(); }), Enter},
+       "a short report\f",
+       "Printed to"},
+      {"sent to the screen", {shows("Please check the printer"), Esc}, "a", "is incomplete"},
+  };
+  for (const auto& [name, user, printed, notice] : cases) {
+    SCOPED_TRACE(name);
+    files.mend();
+    screen.DS_WRITE_TEXT(5, 0, 7, "the form");
+    printer.LP_START_REPORT();
+    files.leaveRoomFor(1);
+    console.play(user);
+    printer.LP_PUT_TEXT("a short report");
+    printer.LP_END_REPORT();
+    EXPECT_TRUE(console.finished());
+    EXPECT_EQ(printout(), printed);
+    EXPECT_EQ(row(5), "the form");
+    EXPECT_THAT(machine.bios().display().notice, HasSubstr(notice));
+  }
+}
+
 }  // namespace
 }  // namespace talmerion

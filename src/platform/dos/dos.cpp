@@ -260,6 +260,13 @@ int Dos::DOS_PRINT_CHAR(char character) {
   return printed ? DOS_OK : PRINTER_NOT_READY;
 }
 
+int Dos::flushPrintout() {
+  DOS_HOOK_CRITICAL();
+  const bool printed = printer_.flush();
+  DOS_UNHOOK_CRITICAL();
+  return printed ? DOS_OK : PRINTER_NOT_READY;
+}
+
 void Dos::installProgram(std::string_view fileName, Program routine) {
   programs_[upperCase(fileName)] = std::move(routine);
 }

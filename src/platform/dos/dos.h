@@ -95,6 +95,9 @@ class Dos {
   bool endPrintout();
   // DOS_OK or PRINTER_NOT_READY.
   int DOS_PRINT_CHAR(char character);
+  // The characters that the printer still holds of a report reach its printout, as they must
+  // before its end: DOS_OK or PRINTER_NOT_READY.
+  int flushPrintout();
   // All the project's printouts, oldest first, as "printouts/0001-itemprint.txt".
   std::vector<std::string> printouts() const { return printer_.printouts(); }
 

@@ -27,13 +27,15 @@ class Printer {
   // False when the printer is not ready; the character may then be offered again. Between reports
   // only closing codes are sent: they join the last printout, if there is one.
   bool print(char character);
+  // A report's characters are written a few thousand at a time; this writes those still held.
+  // False when the printer is not ready, and they may be offered again.
+  bool flush();
 
   // The printouts of all programs, oldest first, as "printouts/0001-itemprint.txt".
   std::vector<std::string> printouts() const;
 
  private:
   bool createFile();
-  bool flush();
   std::string nameOf(const HostPath& file) const;
 
   FileSystem& files_;
