@@ -6,14 +6,16 @@
 namespace talmerion::reports {
 namespace {
 
-constexpr ReportStyle SUMMARY_STYLE = diagramReportStyle("ENTITY SUMMARY", 33, 8);
+constexpr ReportStyle SUMMARY_STYLE =
+    diagramReportStyle("ENTITY SUMMARY", 33, 8, Prompt::ReportCancelledBackToOptions);
 constexpr EntitySpacing SUMMARY_SPACING{.endsAfterRule = 2,
                                         .endsAfterEntityLine = 2,
                                         .endsBeforeVolumes = 0,
                                         .endsAfterDescriptionHead = 2,
                                         .linesForDescriptionLine = 3};
 
-constexpr ReportStyle DESCRIPTION_STYLE = diagramReportStyle("ENTITY DESCRIPTION", 31, 8);
+constexpr ReportStyle DESCRIPTION_STYLE =
+    diagramReportStyle("ENTITY DESCRIPTION", 31, 8, Prompt::ReportCancelledChooseAgain);
 constexpr EntitySpacing DESCRIPTION_SPACING{.endsAfterRule = 3,
                                             .endsAfterEntityLine = 1,
                                             .endsBeforeVolumes = 1,

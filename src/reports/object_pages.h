@@ -19,13 +19,15 @@ inline constexpr int REF_LABEL_COLUMN = 54;
 inline constexpr int REF_COLUMN = 59;
 
 // The style of the reports on the objects of one LDS diagram.
-constexpr ReportStyle diagramReportStyle(std::string_view title, int column, int indent) {
+constexpr ReportStyle diagramReportStyle(std::string_view title, int column, int indent,
+                                         Prompt afterCancelling) {
   return {.title = title,
           .titleColumn = column,
           .profileTitleIndent = indent,
           .dateLabelColumn = 65,
           .labelModes = {PrintMode::NormalType},
-          .valueModes = {PrintMode::DoubleStrike, PrintMode::NormalType}};
+          .valueModes = {PrintMode::DoubleStrike, PrintMode::NormalType},
+          .afterCancelling = afterCancelling};
 }
 
 // Their page heading, down to its second rule, which is left open.

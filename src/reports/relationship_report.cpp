@@ -7,7 +7,8 @@
 namespace talmerion::reports {
 namespace {
 
-constexpr ReportStyle STYLE = diagramReportStyle("RELATIONSHIP DESCRIPTION", 26, 4);
+constexpr ReportStyle STYLE =
+    diagramReportStyle("RELATIONSHIP DESCRIPTION", 26, 4, Prompt::ReportCancelledChooseAgain);
 constexpr CURRENCY_SLOT RELATIONSHIP_SLOT = 3;
 
 // Prints relationships of the current LDS diagram, each on pages of its own.

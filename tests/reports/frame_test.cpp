@@ -169,27 +169,59 @@ TEST_F(ReportTest, EscOnAScreenPageCancelsWithoutSpoilingThePage) {
 
 TEST_F(ReportTest, EscWhilePrintingEndsTheReportAfterTheCurrentObject) {
   useSample();
-  const Script cancel{"SALES", Enter,           "BOOK",
-                      Enter,   "STOCK",         Enter,
-                      End,     typedAhead(Esc), shows(Prompt::ReportCancelled)};
+  const Script cancel{"SALES", Enter, "BOOK", Enter, "STOCK", Enter, End, typedAhead(Esc)};
   const auto around = [&](Script before, const Script& after) {
     before.insert(before.end(), cancel.begin(), cancel.end());
     before.insert(before.end(), after.begin(), after.end());
     return before;
   };
-  const std::string text =
-      print(DESCPRINT, around({}, {Esc, shows(Prompt::DiagramOfEntities), Esc}));
+  const std::string text = print(DESCPRINT, around({}, {Esc, Esc}));
   EXPECT_THAT(matches(text, "\nEntity Name +(\\w+)"), ElementsAre("BOOK"));
   EXPECT_THAT(text, AllOf(HasSubstr("Data Items"), HasSubstr("*    Report cancelled by user    *"),
                           EndsWith("*\n\f")));
 
-  // In the summary, the key after it decides whether the program goes on.
-  print(SUMPRINT, around({End}, {Enter, shows(Prompt::ChooseSummaryOptions), Esc}));
   EXPECT_THAT(print(SUMPRINT, around({End}, {Esc})), HasSubstr("cancelled"));
 
   EXPECT_THAT(
       print(LINKPRINT, {"SALES", Enter, "Y", "BOOK", Enter, End, typedAhead(Esc), Enter, Esc}),
       AllOf(HasSubstr("ORDERED_AS"), Not(HasSubstr("Page     2"))));
+}
+
+// After a cancelled report each program names what Enter and Esc do in it, and does that.
+TEST_F(ReportTest, TheKeysAfterACancelledReportDoWhatItsPromptSays) {
+  useSample();
+  const Script optionsAgain{shows(Prompt::ChooseSummaryOptions), Esc};
+  const Script entityChoiceAgain{shows(Prompt::DiagramOfEntities), Esc};
+  const Script relationshipChoiceAgain{shows(Prompt::DiagramOfRelationships), Esc};
+  const struct {
+    const Transaction& report;
+    Script printing;
+    Prompt prompt;
+    Script afterEnter;
+    Script afterEsc;
+  } cases[] = {
+      {USAGEPRINT, {End, End}, Prompt::ReportCancelled, {}, {}},
+      {ITEMPRINT, {}, Prompt::ReportCancelled, {}, {}},
+      {DIAGPRINT, {}, Prompt::ReportCancelled, {}, {}},
+      {SUMPRINT, {End, Enter, End}, Prompt::ReportCancelledBackToOptions, optionsAgain, {}},
+      {DESCPRINT,
+       {Enter, End},
+       Prompt::ReportCancelledChooseAgain,
+       entityChoiceAgain,
+       entityChoiceAgain},
+      {LINKPRINT,
+       {"SALES", Enter, "N", End},
+       Prompt::ReportCancelledChooseAgain,
+       relationshipChoiceAgain,
+       relationshipChoiceAgain},
+  };
+  for (const auto& [report, printing, prompt, afterEnter, afterEsc] : cases) {
+    for (const auto& [key, after] : {std::pair{Enter, afterEnter}, std::pair{Esc, afterEsc}}) {
+      SCOPED_TRACE(std::string(report.name) + (key == Enter ? ", Enter" : ", Esc"));
+      EXPECT_THAT(print(report, printing + Script{typedAhead(Esc), shows(prompt), key} + after),
+                  HasSubstr("Report cancelled by user"));
+    }
+  }
 }
 
 // The last characters of a printout are written as the report ends; when that fails, the printer

@@ -42,7 +42,7 @@ std::optional<KEY_CODE> ReportFrame::run(const std::function<void()>& print) {
 // The prompt covers two lines of a report that is on the screen, so they are put back.
 KEY_CODE ReportFrame::acknowledgeCancellation() {
   const Cells covered = library_.screen.readCells();
-  const KEY_CODE key = library_.ask(Prompt::ReportCancelled);
+  const KEY_CODE key = library_.ask(style_.afterCancelling);
   library_.screen.writeCells(covered);
   return key;
 }

@@ -18,6 +18,8 @@ struct ReportStyle {
   int dateLabelColumn = 64;
   PRINT_MODES labelModes{PrintMode::DoubleStrike};
   PRINT_MODES valueModes{PrintMode::NormalType};
+  // Acknowledges a cancelled report, and says what Enter and Esc then do.
+  Prompt afterCancelling = Prompt::ReportCancelled;
 };
 
 // What all reports have in common: their start and end, the page heading, labels and values.
