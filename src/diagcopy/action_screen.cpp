@@ -23,8 +23,6 @@ ActionScreen::ActionScreen(const Workspace& workspace, Layout layout)
       files(workspace.files),
       questions(workspace.questions),
       picker_(workspace.picker),
-      keyboard_(workspace.keyboard),
-      screen_(workspace.screen),
       layout_(std::move(layout)),
       texts_(layout_.contents.size()) {}
 
@@ -82,7 +80,6 @@ KEY_CODE ActionScreen::editField(int field) {
       contentOf(field) == Holds::ProcessOfSet ? NUMBER_CHARACTERS : NAME_CHARACTERS;
   for (;;) {
     const UpperCaseInput capitals(forms);
-    withdrawNoticeAtNextKey(field);
     const Edited<std::string> typed =
         forms.FM_INPUT_FIELD(placeOf(field), PICK_FORM_KEYS, characters, text(field));
     setText(field, typed.value);
@@ -119,37 +116,13 @@ int ActionScreen::accept(int field) {
   return sequel.current;
 }
 
-void ActionScreen::reportCopy(DosError result, Msg done) {
-  if (result == DOS_OK) {
-    notice(done);
-  } else {
-    forms.FM_ERROR_MESSAGE(result == NO_SPACE ? Msg::NoRoomForCopy : Msg::CopyFailed);
-  }
+void ActionScreen::reportCopy(DosError result) {
+  if (result == DOS_OK) return;
+  forms.FM_ERROR_MESSAGE(result == NO_SPACE ? Msg::NoRoomForCopy : Msg::CopyFailed);
 }
 
-void ActionScreen::reportDelete(DosError result, Msg done) {
-  if (result == DOS_OK) {
-    notice(done);
-  } else {
-    forms.FM_ERROR_MESSAGE(Msg::DeleteFailed);
-  }
-}
-
-void ActionScreen::notice(Msg message) {
-  forms.FM_SHOW_MESSAGE(message);
-  noticeShown_ = true;
-}
-
-// The notice speaks of what was done, so it goes before the fields change again. The cursor waits
-// where the field editor will put it.
-void ActionScreen::withdrawNoticeAtNextKey(int field) {
-  if (!std::exchange(noticeShown_, false)) return;
-  const Field place = placeOf(field);
-  screen_.DS_SET_CURSOR(place.row, place.column + std::min(lengthOf(text(field)), place.length));
-  do {
-    keyboard_.awaitInput();
-  } while (!keyboard_.KB_KEY_WAITING());
-  forms.FM_CLEAR_ROW(MESSAGE_ROW);
+void ActionScreen::reportDelete(DosError result) {
+  if (result != DOS_OK) forms.FM_ERROR_MESSAGE(Msg::DeleteFailed);
 }
 
 }  // namespace talmerion::diagcopy

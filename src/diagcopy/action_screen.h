@@ -23,8 +23,6 @@ struct Workspace {
   FileUtilities& files;
   NamePicker& picker;
   Questions& questions;
-  Keyboard& keyboard;
-  Screen& screen;
 };
 
 inline constexpr int TYPE_ROW = 2;
@@ -69,11 +67,9 @@ class ActionScreen {
   virtual Refusal validate(int field) = 0;
   virtual Sequel act() = 0;
 
-  // Says what the action did: the notice when it succeeded, else the error.
-  void reportCopy(DosError result, Msg done);
-  void reportDelete(DosError result, Msg done);
-  // Says what an action did, until the next key.
-  void notice(Msg message);
+  // Shows the error of a copy or a delete that failed.
+  void reportCopy(DosError result);
+  void reportDelete(DosError result);
 
   const std::string type;
   Forms& forms;
@@ -90,12 +86,8 @@ class ActionScreen {
   bool pickInto(int field);
   bool passes(int field);
   int accept(int field);
-  void withdrawNoticeAtNextKey(int field);
 
   NamePicker& picker_;
-  Keyboard& keyboard_;
-  Screen& screen_;
-  bool noticeShown_ = false;
   Layout layout_;
   std::vector<std::string> texts_;
 };

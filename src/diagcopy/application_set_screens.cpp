@@ -73,28 +73,13 @@ class CopyScreen : public SetScreen {
   Sequel act() override {
     const DiagramInSet from = diagramAt(SET);
     const DiagramInSet to = diagramAt(TO_SET);
-    if (const std::optional<CopyCount> count = copy(from, to)) {
-      if (count->copied == 0) {
-        notice(Msg::AllDiagramsKept);
-      } else if (count->kept > 0) {
-        notice(Msg::SomeDiagramsKept);
-      } else {
-        notice(from.name.empty() ? Msg::SetCopied : Msg::DiagramCopied);
-      }
+    if (type == AAD) {
+      aadSets.AS_COPY(from, to);
+    } else {
+      const bool withTds = type == IDS && from.name.empty() && files.exists(sets.pathOf(TDS, from));
+      if (sets.IS_COPY(type, from, to) && withTds) sets.IS_COPY(TDS, from, to);
     }
     return {.current = SET, .emptied = {SET, NAME, TO_SET, TO_NAME}};
-  }
-
-  // A whole IDS set takes its TDS diagrams along.
-  std::optional<CopyCount> copy(const DiagramInSet& from, const DiagramInSet& to) {
-    if (type == AAD) return aadSets.AS_COPY(from, to);
-    std::optional<CopyCount> count = sets.IS_COPY(type, from, to);
-    if (count && type == IDS && from.name.empty() && files.exists(sets.pathOf(TDS, from))) {
-      const std::optional<CopyCount> guests = sets.IS_COPY(TDS, from, to);
-      if (!guests) return std::nullopt;
-      *count += *guests;
-    }
-    return count;
   }
 };
 
@@ -112,9 +97,10 @@ class DeleteScreen : public SetScreen {
   Sequel act() override {
     if (type != TDS && text(NAME) == withoutDrive(text(SET))) {
       forms.FM_ERROR_MESSAGE(Msg::OwnDiagramStaysWithSet);
-    } else if (type == AAD ? aadSets.AS_DELETE(diagramAt(SET))
-                           : sets.IS_DELETE(type, diagramAt(SET))) {
-      notice(text(NAME).empty() ? Msg::SetDeleted : Msg::DiagramDeleted);
+    } else if (type == AAD) {
+      aadSets.AS_DELETE(diagramAt(SET));
+    } else {
+      sets.IS_DELETE(type, diagramAt(SET));
     }
     return {.current = SET, .emptied = {SET, NAME}};
   }

@@ -41,24 +41,24 @@ SET_FILE_LIST ApplicationSets::IS_LIST(std::string_view directory, std::string_v
   return list;
 }
 
-std::optional<CopyCount> ApplicationSets::IS_COPY(std::string_view type, const DiagramInSet& from,
-                                                  const DiagramInSet& to) {
+bool ApplicationSets::IS_COPY(std::string_view type, const DiagramInSet& from,
+                              const DiagramInSet& to) {
   forms_.FM_CLEAR_ROW(STATUS_ROW);
   const SET_FILE_LIST list = IS_LIST(directoryOf(from.set), patternOf(type, from));
-  if (list.empty()) return refusal(Msg::NoDiagramsFound);
+  if (list.empty()) return fail(Msg::NoDiagramsFound);
 
   // The set's own diagram takes the new set's name, so no other diagram may have it.
   const std::string directory = directoryOf(to.set);
   const auto rival = std::ranges::find(list, withoutDrive(directory), &SetFile::listName);
-  if (to.name.empty() && rival != list.end()) return refusal(Msg::SetCopyFailed);
+  if (to.name.empty() && rival != list.end()) return fail(Msg::SetCopyFailed);
 
   const bool isNew = !IS_SET_EXISTS(directory);
   if (isNew && files_.FX_MAKE_DIR(directory) != DOS_OK) {
     FM_FATAL_ERROR(DIRECTORY_NOT_MADE, 0, "Failed to create application directory.");
   }
-  if (const std::optional<CopyCount> count = copyFiles(type, list, to)) return count;
+  if (copyFiles(type, list, to)) return true;
   if (isNew && !IS_SET_EXISTS(directory)) deleteDirectory(directory);
-  return refusal(Msg::SetCopyFailed);
+  return fail(Msg::SetCopyFailed);
 }
 
 std::string ApplicationSets::destinationName(std::string_view type, const SetFile& file,
@@ -67,38 +67,32 @@ std::string ApplicationSets::destinationName(std::string_view type, const SetFil
   return file.listName.empty() ? directoryOf(withoutDrive(to.set)) : file.listName;
 }
 
-std::optional<CopyCount> ApplicationSets::copyFiles(std::string_view type,
-                                                    const SET_FILE_LIST& list,
-                                                    const DiagramInSet& to) {
-  CopyCount count;
+bool ApplicationSets::copyFiles(std::string_view type, const SET_FILE_LIST& list,
+                                const DiagramInSet& to) {
   for (const SetFile& file : list) {
     const std::string name = destinationName(type, file, to);
     const std::string destination = pathIn(directoryOf(to.set), name);
     if (dos_.findFiles(destination, FileAttribute::Normal).ok() &&
         !questions_.ask("Overwrite picture within destination set: " + name + ", (Y/N) ? ")) {
-      ++count.kept;
       continue;
     }
-    if (files_.FX_COPY_FILE(file.path, destination) != DOS_OK) return std::nullopt;
-    ++count.copied;
+    if (files_.FX_COPY_FILE(file.path, destination) != DOS_OK) return false;
   }
-  return count;
+  return true;
 }
 
-bool ApplicationSets::IS_DELETE(std::string_view type, const DiagramInSet& diagram) {
+void ApplicationSets::IS_DELETE(std::string_view type, const DiagramInSet& diagram) {
   forms_.FM_CLEAR_ROW(STATUS_ROW);
   const bool wholeSet = diagram.name.empty();
   const std::string pattern = wholeSet ? std::string(ALL_FILES) : patternOf(type, diagram);
   const std::string question =
       wholeSet ? "Delete application set: " + diagram.set : "Delete diagram: " + pattern;
-  if (!questions_.ask(question + ", are you sure (Y/N) ? ")) return false;
+  if (!questions_.ask(question + ", are you sure (Y/N) ? ")) return;
 
   const std::string directory = directoryOf(diagram.set);
   const SET_FILE_LIST list = IS_LIST(directory, pattern);
-  bool done = !list.empty() || fail(Msg::NoDiagramsFound);
-  if (!(wholeSet ? deleteDirectory(directory) : deleteFiles(list)))
-    done = fail(Msg::SetDeleteFailed);
-  return done;
+  if (list.empty()) fail(Msg::NoDiagramsFound);
+  if (!(wholeSet ? deleteDirectory(directory) : deleteFiles(list))) fail(Msg::SetDeleteFailed);
 }
 
 bool ApplicationSets::deleteFiles(SET_FILE_LIST list) {
@@ -115,11 +109,6 @@ bool ApplicationSets::deleteDirectory(std::string_view directory) {
 bool ApplicationSets::fail(Msg message) {
   forms_.FM_ERROR_MESSAGE(message);
   return false;
-}
-
-std::nullopt_t ApplicationSets::refusal(Msg message) {
-  fail(message);
-  return std::nullopt;
 }
 
 }  // namespace talmerion::diagcopy

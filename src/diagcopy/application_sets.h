@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,18 +26,6 @@ struct DiagramInSet {
   std::string name;
 };
 
-// What a copy did that did not fail: the diagrams that it copied and those that the user kept.
-struct CopyCount {
-  int copied = 0;
-  int kept = 0;
-
-  CopyCount& operator+=(const CopyCount& more) {
-    copied += more.copied;
-    kept += more.kept;
-    return *this;
-  }
-};
-
 // The APPLICATION_SET_FILES of the IDS sets or of the AAD sets: directories "<set>.<set type>" that
 // hold a diagram of the same name.
 class ApplicationSets {
@@ -57,23 +44,18 @@ class ApplicationSets {
   SET_FILE_LIST IS_LIST(std::string_view directory, std::string_view pattern);
 
   // Asks before each diagram that it overwrites, and makes a set that is new. It stops at the first
-  // failure, reports it and answers nothing.
-  std::optional<CopyCount> IS_COPY(std::string_view type, const DiagramInSet& from,
-                                   const DiagramInSet& to);
-  // Asks, then deletes one diagram, or the whole directory with whatever files it holds. True when
-  // all of it went; a failure is reported.
-  bool IS_DELETE(std::string_view type, const DiagramInSet& diagram);
+  // failure, reports it and answers false.
+  bool IS_COPY(std::string_view type, const DiagramInSet& from, const DiagramInSet& to);
+  // Asks, then deletes one diagram, or the whole directory with whatever files it holds.
+  void IS_DELETE(std::string_view type, const DiagramInSet& diagram);
 
  private:
   std::string destinationName(std::string_view type, const SetFile& file,
                               const DiagramInSet& to) const;
-  std::optional<CopyCount> copyFiles(std::string_view type, const SET_FILE_LIST& list,
-                                     const DiagramInSet& to);
+  bool copyFiles(std::string_view type, const SET_FILE_LIST& list, const DiagramInSet& to);
   bool deleteFiles(SET_FILE_LIST list);
   bool deleteDirectory(std::string_view directory);
-  // Show the error, and answer as a failed delete and a failed copy do.
   bool fail(Msg message);
-  std::nullopt_t refusal(Msg message);
 
   std::string setType_;
   Dos& dos_;
@@ -92,10 +74,8 @@ class AadSets : private ApplicationSets {
   SET_FILE_LIST AS_LIST(std::string_view directory, std::string_view pattern) {
     return IS_LIST(directory, pattern);
   }
-  std::optional<CopyCount> AS_COPY(const DiagramInSet& from, const DiagramInSet& to) {
-    return IS_COPY(AAD, from, to);
-  }
-  bool AS_DELETE(const DiagramInSet& diagram) { return IS_DELETE(AAD, diagram); }
+  bool AS_COPY(const DiagramInSet& from, const DiagramInSet& to) { return IS_COPY(AAD, from, to); }
+  void AS_DELETE(const DiagramInSet& diagram) { IS_DELETE(AAD, diagram); }
 };
 
 }  // namespace talmerion::diagcopy

@@ -61,9 +61,7 @@ class CopyScreen : public DfdScreen {
     if (setExists(TO_SET) && !questions.ask("Overwrite existing DFD set? (Y/N)")) {
       return {TO_SET};
     }
-    const bool itself = dos.isSameFile(text(SET), text(TO_SET));
-    const DosError result = sets.FD_COPY_SET(text(SET), text(TO_SET));
-    reportCopy(result, itself ? Msg::SameSetUnchanged : Msg::SetCopied);
+    reportCopy(sets.FD_COPY_SET(text(SET), text(TO_SET)));
     return {.current = SET, .emptied = {TO_SET}};
   }
 
@@ -72,8 +70,7 @@ class CopyScreen : public DfdScreen {
         !questions.ask("Overwrite existing process? (Y/N)")) {
       return {TO_PROCESS};
     }
-    reportCopy(sets.FD_COPY_PROCESS(text(SET), text(PROCESS), text(TO_SET), text(TO_PROCESS)),
-               Msg::PictureCopied);
+    reportCopy(sets.FD_COPY_PROCESS(text(SET), text(PROCESS), text(TO_SET), text(TO_PROCESS)));
     return {.current = TO_PROCESS, .emptied = {TO_PROCESS}};
   }
 };
@@ -95,11 +92,8 @@ class DeleteScreen : public DfdScreen {
   Sequel act() override {
     const int doomed = wholeSet() ? SET : PROCESS;
     if (!questions.confirmDelete(text(doomed))) return {doomed};
-    if (wholeSet()) {
-      reportDelete(sets.FD_DELETE_SET(text(SET), true), Msg::SetDeleted);
-    } else {
-      reportDelete(sets.FD_DELETE_PROCESS(text(SET), text(PROCESS)), Msg::PictureDeleted);
-    }
+    reportDelete(wholeSet() ? sets.FD_DELETE_SET(text(SET), true)
+                            : sets.FD_DELETE_PROCESS(text(SET), text(PROCESS)));
     return {.current = doomed, .emptied = {doomed}};
   }
 };

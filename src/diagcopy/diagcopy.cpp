@@ -85,8 +85,7 @@ void run(Session& session) {
     FM_FATAL_ERROR(INVALID_TYPE, 0, "INVALID DIAGRAM TYPE PASSED.");
   }
   NamePicker picker(services);
-  DC_MENU({type, services.forms, dos, files, picker, services.questions, services.keyboard,
-           services.screen});
+  DC_MENU({type, services.forms, dos, files, picker, services.questions});
   services.forms.FM_CLOSE_MESSAGES();
 }
 

@@ -38,7 +38,7 @@ class CopyScreen : public FileScreen {
     if (files.exists(path(TO_DIAGRAM)) && !questions.ask("Overwrite existing diagram? (Y/N)")) {
       return {TO_DIAGRAM};
     }
-    reportCopy(files.FX_COPY_FILE(path(DIAGRAM), path(TO_DIAGRAM)), Msg::DiagramCopied);
+    reportCopy(files.FX_COPY_FILE(path(DIAGRAM), path(TO_DIAGRAM)));
     return {.current = TO_DIAGRAM, .emptied = {TO_DIAGRAM}};
   }
 };
@@ -56,7 +56,7 @@ class DeleteScreen : public FileScreen {
 
   Sequel act() override {
     if (!questions.confirmDelete(text(DIAGRAM))) return {DIAGRAM};
-    reportDelete(files.FX_DELETE_FILE(path(DIAGRAM)), Msg::DiagramDeleted);
+    reportDelete(files.FX_DELETE_FILE(path(DIAGRAM)));
     return {.current = DIAGRAM, .emptied = {DIAGRAM}};
   }
 };

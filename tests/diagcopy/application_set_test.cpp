@@ -25,7 +25,7 @@ TEST_F(ApplicationSetTest, CopiesAWholeSetWithItsTdsDiagramsIfItHasAny) {
   const Files start = PLAN + LONE + APPS + Files{{"APPS.AAD/STRAY.TDS", ""}};
   startWith(start);
   copying("IDS", {showsAt(6, 47, "IDS Name:"), "PLAN", Enter, Enter, "WORK", F9, hides("PLAN"),
-                  shows(Msg::SetCopied), cursorAt(4, 21), "LONE", Enter, Enter, "A:LONE", F9});
+                  cursorAt(4, 21), "LONE", Enter, Enter, "A:LONE", F9});
   copying("AAD", {showsAt(4, 47, "AAD Name:"), "APPS", Enter, Enter, "A:MORE", F9});
   EXPECT_EQ(onDisk(), start + WORK);
   EXPECT_EQ(filesIn(driveA),
@@ -35,42 +35,19 @@ TEST_F(ApplicationSetTest, CopiesAWholeSetWithItsTdsDiagramsIfItHasAny) {
 TEST_F(ApplicationSetTest, AsksAboutEachDiagramThatItWouldOverwrite) {
   const Files kept{{"WORK.IDS/EARLY.IDS", "mine"}, {"WORK.IDS/EXTRA.IDS", "extra"}};
   startWith(PLAN + kept + Files{{"WORK.IDS/WORK.IDS", "old"}, {"WORK.IDS/ORDER.TDS", "old"}});
-  copying("IDS", {"PLAN",
-                  Enter,
-                  Enter,
-                  "WORK",
-                  F9,
-                  shows("Overwrite picture within destination set: EARLY.IDS, (Y/N) ?"),
-                  "N",
-                  Enter,
-                  shows("set: WORK.IDS,"),
-                  "Y",
-                  Enter,
-                  shows("set: ORDER.TDS,"),
-                  "Y",
-                  Enter,
-                  shows(Msg::SomeDiagramsKept),
-                  "PLAN",
-                  Enter,
-                  Enter,
-                  "WORK",
-                  F9,
-                  "N",
-                  Enter,
-                  "N",
-                  Enter,
-                  "N",
-                  Enter,
-                  "N",
-                  Enter,
-                  shows(Msg::AllDiagramsKept)});
+  copying("IDS",
+          inTurn({
+              {"PLAN", Enter, Enter, "WORK", F9},
+              {shows("Overwrite picture within destination set: EARLY.IDS, (Y/N) ?"), "N", Enter},
+              {shows("set: WORK.IDS,"), "Y", Enter, shows("set: ORDER.TDS,"), "Y", Enter},
+              {"PLAN", Enter, Enter, "WORK", F9, "N", Enter, "N", Enter, "N", Enter, "N", Enter},
+          }));
   EXPECT_EQ(onDisk(), PLAN + WORK + kept);
 }
 
 TEST_F(ApplicationSetTest, CopiesSingleDiagrams) {
   startWith(PLAN + LONE);
-  copying("IDS", {"PLAN", Enter, "STOCK", Enter, "A:NEW", Enter, "NEW", Enter,
-                  shows(Msg::DiagramCopied),  //
+  copying("IDS", {"PLAN", Enter, "STOCK", Enter, "A:NEW", Enter, "NEW", Enter,  //
                   "PLAN", Enter, "PLAN", Enter, "PLAN", Enter, "SPARE", Enter});
   copying("TDS", {"PLAN", Enter, "ORDER", Enter, "LONE", Enter, "SALE", Enter});
   EXPECT_EQ(filesIn(driveA), (Files{{"NEW.IDS/NEW.IDS", "stock"}}));
@@ -157,13 +134,12 @@ TEST_F(ApplicationSetTest, AFailedCopyKeepsTheOldDiagramAndGoesNoFurther) {
 TEST_F(ApplicationSetTest, DeletesADiagramOrAWholeSetWithAllItsFiles) {
   startWith(PLAN + APPS + Files{{"PLAN.IDS/PLAN.TDS", ""}, {"PLAN.IDS/NOTES", ""}});
   deleting("TDS", {showsAt(4, 45, "TDS Name:"), "PLAN", Enter, "PLAN", Enter,
-                   shows("Delete diagram: PLAN.TDS, are you sure (Y/N) ?"), "Y", Enter,
-                   shows(Msg::DiagramDeleted)});
+                   shows("Delete diagram: PLAN.TDS, are you sure (Y/N) ?"), "Y", Enter});
   deleting("AAD", {"APPS", F9, shows("Delete application set: APPS, are you sure (Y/N) ?"), "N",
                    Enter, hides("APPS")});
   EXPECT_EQ(onDisk(), (PLAN + APPS + Files{{"PLAN.IDS/NOTES", ""}}));
   deleting("IDS", {"PLAN", F9, "Y", Enter});
-  deleting("AAD", {"APPS", F9, "Y", Enter, shows(Msg::SetDeleted)});
+  deleting("AAD", {"APPS", F9, "Y", Enter});
   EXPECT_THAT(onDisk(), IsEmpty());
 }
 

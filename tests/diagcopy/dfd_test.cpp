@@ -54,7 +54,7 @@ TEST_F(DfdTest, ReplacesAllPicturesOfASetAndNothingElseOnceTheUserAgrees) {
   copying("DFD", {"PLAN", Enter, Enter, "WORK", F9, shows("Overwrite existing DFD set? (Y/N)"), "N",
                   Enter, cursorAt(6, 25),
                   check([&](auto&) { EXPECT_EQ(onDisk(), PLAN + OLD_WORK + NOT_PICTURES); }), F9,
-                  "Y", Enter, shows(Msg::SetCopied)});
+                  "Y", Enter});
   EXPECT_EQ(onDisk(), PLAN + NEW_WORK + NOT_PICTURES);
 }
 
@@ -89,8 +89,7 @@ TEST_F(DfdTest, CopiesSinglePictures) {
           inTurn({
               {"PLAN", Enter, "1.12", Enter, "WORK", Enter, "3", Enter, cursorAt(6, 57)},
               {"7", Enter, shows("Overwrite existing process? (Y/N)"), shows("Y Yes"), "Y", Enter},
-              {shows(Msg::PictureCopied), shows("F9 Copy"), "1", hides("The picture was copied")},
-              {Enter, "N", Enter, showsAt(6, 57, "1"), hides("The picture was copied")},
+              {shows("F9 Copy"), "1", Enter, "N", Enter, showsAt(6, 57, "1")},
               {Clear, "0", Up, Clear, "NEW", F9},
           }));
   EXPECT_EQ(onDisk(), (PLAN + OLD_WORK +
@@ -121,7 +120,7 @@ TEST_F(DfdTest, RefusesCopiesThatCannotBeMade) {
       {{"PLAN", Enter, "1", Enter, "D:PLAN", Enter, "01", Enter}, Msg::CopyOntoItself},
   };
   for (const auto& [keys, error] : cases) expectRefusal("DFD", "C", keys, error);
-  copying("DFD", {"PLAN", Enter, Enter, "D:PLAN", F9, "Y", Enter, shows(Msg::SameSetUnchanged)});
+  copying("DFD", {"PLAN", Enter, Enter, "D:PLAN", F9, "Y", Enter});
   EXPECT_EQ(onDisk(), start);
 }
 
@@ -176,16 +175,14 @@ TEST_F(DfdTest, SaysWhenTheDriveIsTooFull) {
 
 TEST_F(DfdTest, DeletesAPictureOrAWholeSet) {
   startWith(PLAN);
-  deleting(
-      "DFD",
-      inTurn({
-          {"PLAN", Enter, "0", Enter, shows(Msg::TopPictureStaysWithSet), Enter, Backspace},
-          {"1", Enter, shows("Delete 1, are you sure?"), "Y", Enter, shows(Msg::PictureDeleted)},
-          {cursorAt(4, 55)},
-          {Enter, shows("Delete PLAN, are you sure?"), "N", Enter, cursorAt(4, 22)},
-          {check([&](auto&) { EXPECT_EQ(onDisk().size(), 2U); })},
-          {F9, "Y", Enter, hides("PLAN"), shows(Msg::SetDeleted)},
-      }));
+  deleting("DFD",
+           inTurn({
+               {"PLAN", Enter, "0", Enter, shows(Msg::TopPictureStaysWithSet), Enter, Backspace},
+               {"1", Enter, shows("Delete 1, are you sure?"), "Y", Enter, cursorAt(4, 55)},
+               {Enter, shows("Delete PLAN, are you sure?"), "N", Enter, cursorAt(4, 22)},
+               {check([&](auto&) { EXPECT_EQ(onDisk().size(), 2U); })},
+               {F9, "Y", Enter, hides("PLAN")},
+           }));
   EXPECT_THAT(onDisk(), IsEmpty());
 }
 

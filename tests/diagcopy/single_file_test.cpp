@@ -12,8 +12,8 @@ class SingleFileTest : public DiagcopyTest {
 };
 
 TEST_F(SingleFileTest, CopiesOneSourceAgainAndAgain) {
-  copying("ERD", {"PLAN", Enter, "A:PLAN", Enter, shows(Msg::DiagramCopied), cursorAt(6, 33), "OLD",
-                  Enter, shows("Overwrite existing diagram? (Y/N)"), "N", Enter,
+  copying("ERD", {"PLAN", Enter, "A:PLAN", Enter, cursorAt(6, 33), "OLD", Enter,
+                  shows("Overwrite existing diagram? (Y/N)"), "N", Enter,
                   check([&](auto&) { EXPECT_EQ(onDisk(), START); }), Enter, "Y", Enter});
   EXPECT_EQ(onDisk(), (START + Files{{"OLD.ERD", BYTES}}));
   EXPECT_EQ(filesIn(driveA), (Files{{"PLAN.ERD", BYTES}}));
@@ -40,9 +40,8 @@ TEST_F(SingleFileTest, AFailureLosesNothing) {
 }
 
 TEST_F(SingleFileTest, DeletesOnceTheUserAgrees) {
-  deleting("ERD",
-           {"C:OLD", Enter, shows("Delete C:OLD, are you sure? (Y/N)"), Esc,
-            showsAt(4, 34, "C:OLD"), Enter, "Y", Enter, hides("OLD"), shows(Msg::DiagramDeleted)});
+  deleting("ERD", {"C:OLD", Enter, shows("Delete C:OLD, are you sure? (Y/N)"), Esc,
+                   showsAt(4, 34, "C:OLD"), Enter, "Y", Enter, hides("OLD")});
   EXPECT_EQ(onDisk(), (Files{{"PLAN.ERD", BYTES}}));
 }
 
