@@ -50,7 +50,7 @@ bool ApplicationSets::IS_COPY(std::string_view type, const DiagramInSet& from,
   // The set's own diagram takes the new set's name, so no other diagram may have it.
   const std::string directory = directoryOf(to.set);
   const auto rival = std::ranges::find(list, withoutDrive(directory), &SetFile::listName);
-  if (to.name.empty() && rival != list.end()) return fail(Msg::SetCopyFailed);
+  if (to.name.empty() && rival != list.end()) return fail(Msg::OwnDiagramNameTaken);
 
   const bool isNew = !IS_SET_EXISTS(directory);
   if (isNew && files_.FX_MAKE_DIR(directory) != DOS_OK) {

@@ -57,6 +57,19 @@ TEST_F(DialogueTest, BrowsesFromTheMenu) {
                 }));
 }
 
+// B has no directory; A has one, but the disk under it fails.
+TEST_F(DialogueTest, SaysThatADriveIsNotReadyWhateverKeepsItsDirectoryFromBeingRead) {
+  const auto diskFails = [&](bool fails) {
+    return check(
+        [&, fails](auto&) { fails ? files.failSpace(DOS_GENERAL_FAILURE) : files.mend(); });
+  };
+  run("S: ERD", inTurn({
+                    {F2, "B", Enter, shows(Msg::DriveBNotReady), Enter},
+                    {diskFails(true), "A", Enter, shows(Msg::DriveANotReady), Enter},
+                    {diskFails(false), Enter, Enter, shows("F2 Browse"), Esc},
+                }));
+}
+
 TEST_F(DialogueTest, PicksSetsAndTheirDiagramsOnAnyDrive) {
   driveA.write("AWAY/AWAY.DFD", "");
   driveA.write("AWAY/-3.DFD", "");
