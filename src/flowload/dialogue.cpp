@@ -21,13 +21,12 @@ class CommandForm {
  public:
   explicit CommandForm(Services& services) : services_(services), forms_(services.forms) {}
 
-  std::optional<Command> ask(std::optional<Msg> outcome) {
+  std::optional<Command> ask() {
     command_.setName = CO_GETDEFAULT(services_.db, LAST_DFD_SET);
     forms_.FM_SHOW_MESSAGE(Msg::DfdCommandForm);
     forms_.showField(FIELDS[LETTER], "");
     forms_.showField(FIELDS[SET_NAME], command_.setName);
     forms_.showField(FIELDS[DIRECTORY], "");
-    if (outcome) forms_.FM_SHOW_MESSAGE(*outcome);
 
     for (int field = LETTER; field <= FIELDS.count();) {
       const KEY_CODE key = input(field);
@@ -121,9 +120,7 @@ class CommandForm {
 
 }  // namespace
 
-std::optional<Command> HLF_COMMAND_FORM(Services& services, std::optional<Msg> outcome) {
-  return CommandForm(services).ask(outcome);
-}
+std::optional<Command> HLF_COMMAND_FORM(Services& services) { return CommandForm(services).ask(); }
 
 std::optional<SetOptions> HLF_SET_OPTIONS_FORM(Services& services, std::string_view setName,
                                                SetOptions options) {

@@ -21,9 +21,8 @@ struct Command {
   std::string directory;  // of the pictures
 };
 
-// Asks for a command that can be carried out; nothing after Esc. The form shows the `outcome` of
-// the command before until the user has filled in a field.
-std::optional<Command> HLF_COMMAND_FORM(Services& services, std::optional<Msg> outcome);
+// Asks for a command that can be carried out; nothing after Esc.
+std::optional<Command> HLF_COMMAND_FORM(Services& services);
 
 // Lets the user amend the options, and remembers the set; nothing after Esc.
 std::optional<SetOptions> HLF_SET_OPTIONS_FORM(Services& services, std::string_view setName,

@@ -82,25 +82,15 @@ class FlowLoad {
     deleter_.HLF_DELETE_SET(TEMPORARY_SET);
 
     services_.setUpPickLists(tail_.systemDirectory);
-    std::optional<Msg> notice;
-    while (const std::optional<Command> command = HLF_COMMAND_FORM(services_, notice)) {
-      const Outcome outcome = carryOut(*command);
-      if (outcome == Outcome::Finished) {
-        done_ = inWords(command->letter == LOAD ? "Loaded" : "Reloaded", command->setName);
-      }
-      if (outcome == Outcome::Finished || outcome == Outcome::HandedOver) return true;
-      notice = outcome == Outcome::Rejected ? std::optional(Msg::DfdSetRejected) : std::nullopt;
+    while (const std::optional<Command> command = HLF_COMMAND_FORM(services_)) {
+      if (carryOut(*command) == Outcome::Finished) return true;
     }
     return false;
   }
 
   Outcome carryOut(const Command& command) {
     if (command.letter != DELETE) return loader_.FL_LOAD_SET(command);
-    return deleter_.requestDelete(command.setName) ? Outcome::HandedOver : Outcome::Abandoned;
-  }
-
-  static std::string inWords(std::string_view deed, std::string_view setName) {
-    return std::string(deed) + " the DFD set " + std::string(setName) + ".";
+    return deleter_.requestDelete(command.setName) ? Outcome::Finished : Outcome::Abandoned;
   }
 
   // Reads and removes the follow-up files. Work that has no process list is dropped.
@@ -116,16 +106,14 @@ class FlowLoad {
   void finish(const PendingWork& pending) {
     if (pending.work == Work::Reload) {
       loader_.finishReload(pending.setName);
-      done_ = inWords("Reloaded", pending.setName);
-    } else if (deleter_.finishDelete(pending.setName)) {
-      done_ = inWords("Deleted", pending.setName);
+    } else {
+      deleter_.finishDelete(pending.setName);
     }
   }
 
   // A user who leaves has handed nothing over, whatever files another has put there meanwhile.
   void end(bool userLeft) {
     if (userLeft || !followUp_.hasProcessList()) block_.MNU_PUT_SLOT(FOLLOW_UP_SLOT, "");
-    block_.MNU_PUT_SLOT(OUTCOME_SLOT, done_);
     services_.forms.FM_SHOW_MESSAGE(Msg::Working);
     if (tail_.xSwitch) {
       DBCHECKX(db_.DML_SET_RUN_OPTION(RUN_OPTION_AT_END), OK, 37);
@@ -142,7 +130,6 @@ class FlowLoad {
   FollowUpFiles followUp_{services_.machine.dos()};
   SetDeleter deleter_{db_, services_.forms, followUp_};
   SetLoader loader_{services_, deleter_, followUp_};
-  std::string done_;  // what the run has done to the repository, for the menu to tell
 };
 
 void run(Session& session) { FlowLoad(session).run(); }

@@ -25,14 +25,13 @@ bool SetDeleter::requestDelete(std::string_view setName) {
   return false;
 }
 
-bool SetDeleter::finishDelete(std::string_view setName) {
-  if (!findSet(setName)) return false;
+void SetDeleter::finishDelete(std::string_view setName) {
+  if (!findSet(setName)) return;
   showProgress(forms_, "Deleting DFD sets from database....");
   UnitOfWork work(db_);
   CO_SETDEFAULT(db_, "", LAST_DFD_SET);
   eraseSet();
   work.complete();
-  return true;
 }
 
 bool SetDeleter::findSet(std::string_view setName) {

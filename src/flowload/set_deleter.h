@@ -20,8 +20,8 @@ class SetDeleter {
   // The first half of the user's delete: shows what would be lost and asks. True when the delete
   // has been handed over.
   bool requestDelete(std::string_view setName);
-  // The second half, in the continuation run. False when the set is gone already.
-  bool finishDelete(std::string_view setName);
+  // The second half, in the continuation run.
+  void finishDelete(std::string_view setName);
 
  private:
   // The set that is found is the one that the routines below work on.

@@ -43,7 +43,7 @@ Outcome SetLoader::FL_LOAD_SET(const Command& command) {
     deleter_.HLF_DELETE_SET(TEMPORARY_SET);
     forms_.FM_SHOW_MESSAGE(Msg::WorkDone);
     report_.end();
-    return Outcome::Rejected;
+    return Outcome::Abandoned;
   }
   if (!isReload) {
     report_.end();
@@ -114,7 +114,7 @@ Outcome SetLoader::reload(const std::string& setName) {
   std::vector<ProcessChange> changes = lost;
   changes.insert(changes.end(), renamed.begin(), renamed.end());
   db_.commit();  // the files must never speak of a temporary set that is not there
-  if (followUp_.handOver({Work::Reload, setName}, changes)) return Outcome::HandedOver;
+  if (followUp_.handOver({Work::Reload, setName}, changes)) return Outcome::Finished;
   forms_.FM_ERROR_MESSAGE(Msg::DfdFollowUpNotWritten);
   return Outcome::Abandoned;
 }

@@ -17,10 +17,8 @@
 namespace talmerion::flowload {
 
 enum class Outcome {
-  Finished,    // done
-  HandedOver,  // to the continuation run
-  Abandoned,   // by the user
-  Rejected,    // for errors in the pictures
+  Finished,   // done, or handed over to the continuation run
+  Abandoned,  // by the user, or for errors in the pictures
 };
 
 // Loads and reloads DFD sets. The new set is built under a temporary name, so that nothing else in

@@ -11,8 +11,6 @@ namespace talmerion {
 
 // The slot that FLOWLOAD leaves set when the menu is to run the process-delete step.
 inline constexpr char FOLLOW_UP_SLOT = '1';
-// The slot in which a program that ends tells the menu, in words, what it has done.
-inline constexpr char OUTCOME_SLOT = '2';
 // The files, in the current directory, that it leaves for that step and for its own next run.
 inline constexpr std::string_view PROCESS_LIST_FILE = "procdlet.xmt";
 inline constexpr std::string_view PENDING_WORK_FILE = "dfdload.flg";

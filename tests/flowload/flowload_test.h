@@ -47,7 +47,11 @@ class FlowLoadTest : public ProgramTest {
     return command("L", set) + Script{"shop", Enter, "C", Enter, "P", Enter};
   }
   static Script reload() { return command("R", "SALES") + Script{"SHOP", Enter, F9}; }
-  static Script rejected() { return {shows(Msg::DfdSetRejected), Esc}; }
+  // Back on the command form, which says nothing more: the report tells why.
+  static Script rejected() {
+    return {shows(Msg::DfdCommandForm), showsAt(MESSAGE_ROW, 0, std::string(SCREEN_COLUMNS, ' ')),
+            Esc};
+  }
   static Script deletion(const char* set = "SALES") { return command("D", set) + Script{Enter}; }
 
   // The last report without its page heading and its final form feed.
@@ -57,14 +61,12 @@ class FlowLoadTest : public ProgramTest {
     return report.substr(start, report.rfind('\f') - start);
   }
 
-  std::string slot(char which = FOLLOW_UP_SLOT) const {
+  std::string slot() const {
     FarMemory memory(settings.sharedMemory);
     CALLER_PARAMETER_BLOCK block(memory);
     EXPECT_TRUE(block.MNU_SET_BLOCK_ADDRESS("[0000:0500]"));
-    return block.MNU_GET_SLOT(which);
+    return block.MNU_GET_SLOT(FOLLOW_UP_SLOT);
   }
-  // What the last run that ended in order said it had done.
-  std::string said() const { return slot(OUTCOME_SLOT); }
 
   // The process list, a bar, and the flag file.
   std::string followUp() const {

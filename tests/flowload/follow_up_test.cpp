@@ -57,7 +57,6 @@ TEST_F(FollowUpTest, UnchangedReloadFinishesAtOnceAndKeepsAssociations) {
   run(INTERACTIVE, command("R", "SALES") + Script{"SHOP", Enter, "R", F9});
   expectNothingPending();
   EXPECT_EQ(slot(), "");
-  EXPECT_EQ(said(), "Reloaded the DFD set SALES.");
   EXPECT_THAT(entities(), ElementsAre(Texts{"ORDER", "LINE"}, Texts{"BOOK"}));
   EXPECT_THAT(stored("OPTION1", "DFDSETS"), ElementsAre("R"));
   EXPECT_THAT(stored("IOREF", "FLOWREFS"), ElementsAre("    4", "    5", "    6"));
@@ -69,13 +68,11 @@ TEST_F(FollowUpTest, RenamingTakesTwoRunsAndNoQuestion) {
   run(INTERACTIVE, reload());
   EXPECT_EQ(followUp(), "SALES,1,TRADE\r\n|2\r\nSALES\r\n");
   EXPECT_EQ(slot(), "Insert by FLOWLOAD");
-  EXPECT_EQ(said(), "");
   EXPECT_THAT(processNames(), ElementsAre("0", "SELL", "SHIP"));
 
   run(CONTINUATION, {});
   expectNothingPending();
   EXPECT_EQ(slot(), "");
-  EXPECT_EQ(said(), "Reloaded the DFD set SALES.");
   EXPECT_THAT(processNames(), ElementsAre("0", "SHIP", "TRADE"));
   EXPECT_EQ(directory.read("RENAME"), "the user's own");
 }
@@ -91,7 +88,6 @@ TEST_F(FollowUpTest, LossesNeedConsent) {
 
   run(INTERACTIVE, warned + Script{"N", Enter, Esc});
   expectNothingPending();
-  EXPECT_EQ(said(), "");
   EXPECT_THAT(entities(), ElementsAre(Texts{"ORDER"}, Texts{"BOOK"}));
   EXPECT_THAT(printout(), HasSubstr("DFD diagram set SALES\n"));
   EXPECT_EQ(entries(),
@@ -117,14 +113,12 @@ TEST_F(FollowUpTest, FaultyPicturesOrAFailingDiskLeaveTheOldSet) {
   draw("SHOP", topPicture(""));
   run(INTERACTIVE, reload() + rejected());
   expectNothingPending();
-  EXPECT_EQ(said(), "");
 
   draw("SHOP", fullPicture("Trade"));
   for (const Script& request : {reload(), deletion() + Script{"Y", Enter}}) {
     files.leaveRoomFor(14);  // enough for the flag file only
     run(INTERACTIVE, request + Script{shows(Msg::DfdFollowUpNotWritten), Enter, Esc});
     expectNothingPending();
-    EXPECT_EQ(said(), "");
   }
   EXPECT_THAT(processNames(), ElementsAre("0", "SELL", "SHIP"));
 }
@@ -149,7 +143,6 @@ TEST_F(FollowUpTest, IncompleteOrStaleFollowUpsAreDropped) {
   directory.write("PROCDLET.XMT", "");
   directory.write("DFDLOAD.FLG", "1\r\nGONE\r\nN\r\n");
   run(CONTINUATION, {});
-  EXPECT_EQ(said(), "");
   EXPECT_THAT(processNames(), ElementsAre("0", "SELL", "SHIP"));
 }
 
@@ -161,7 +154,6 @@ TEST_F(FollowUpTest, LeavingHandsNothingOver) {
   });
   run(INTERACTIVE, {filesAppear, Esc});
   EXPECT_EQ(slot(), "");
-  EXPECT_EQ(said(), "");
   EXPECT_THAT(sets(), ElementsAre("SALES"));
 }
 
@@ -182,11 +174,9 @@ TEST_F(FollowUpTest, DeleteShowsWhatGoesAndSparesOtherSets) {
                           shows(Msg::DfdDeleteLosesDescriptions), "Y", Enter});
   EXPECT_EQ(followUp(), "SALES,0,\r\nSALES,1,\r\nSALES,2,\r\n|1\r\nSALES\r\nN\r\n");
   EXPECT_EQ(slot(), "Insert by FLOWLOAD");
-  EXPECT_EQ(said(), "");
 
   run(CONTINUATION, {});
   expectNothingPending({"OTHER"});
-  EXPECT_EQ(said(), "Deleted the DFD set SALES.");
   EXPECT_THAT(stored("EXNAME", "SOURCES"), ElementsAre("BANK"));
   EXPECT_THAT(stored("NAME", "FLOWREFS"), ElementsAre("CHEQUE"));
   run(INTERACTIVE, {hides("OTHER"), Esc});

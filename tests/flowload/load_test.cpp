@@ -48,7 +48,6 @@ TEST_F(LoadTest, StoresEachObjectAndFlowOnce) {
   EXPECT_THAT(stored("IOREF", "FLOWREFS"), ElementsAre("    1", "    2", "    3", "    4"));
   EXPECT_THAT(printouts(), IsEmpty());
   EXPECT_EQ(slot(), "");
-  EXPECT_EQ(said(), "Loaded the DFD set SALES.");
 
   const auto db = openSales();
   exchange::Navigator walk(*db);

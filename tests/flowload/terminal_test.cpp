@@ -52,7 +52,6 @@ TEST_F(FlowLoadTerminalTest, LoadsReloadsAndDeletesTheSample) {
   useSample();
   start("l", "sales", "bookshop");
   answer(OPTIONS_FORM, "c\rp\r");
-  EXPECT_TRUE(terminal->shows("Loaded the DFD set SALES."));
   leaveMenu();
   const Texts loaded = processNames();
   EXPECT_EQ(loaded.size(), 11U);
@@ -83,7 +82,6 @@ TEST_F(FlowLoadTerminalTest, LoadsReloadsAndDeletesTheSample) {
 
   start("d", "", "");
   answer("Delete SALES, are you sure?", "y\r");
-  EXPECT_TRUE(terminal->shows("Deleted the DFD set SALES."));
   leaveMenu();
   EXPECT_THAT(sets(), IsEmpty());
 }
@@ -92,7 +90,6 @@ TEST_F(FlowLoadTerminalTest, ReportsTheFaultySample) {
   useSample();
   start("l", "returns", "faulty");
   answer(OPTIONS_FORM, "r\rl\r");
-  ASSERT_TRUE(terminal->shows("Nothing was loaded"));
   leaveForm();
   EXPECT_TRUE(terminal->shows("printouts/0001-flowload.txt"));
   leaveMenu();

@@ -127,20 +127,6 @@ TEST_F(MenuTest, ContinuesFlowLoadOnceWhenItLeavesItsSlotSet) {
   EXPECT_THAT(run({"hh", Esc}), ElementsAre(INTERACTIVE, CONTINUATION, INTERACTIVE));
 }
 
-// Only a run that ended well is taken at its word.
-TEST_F(MenuTest, TellsWhatFlowLoadHasDone) {
-  int runs = 0;
-  program = [&](Machine& machine, const ChildCommand& command) {
-    CALLER_PARAMETER_BLOCK block(machine.memory());
-    EXPECT_TRUE(block.MNU_SET_BLOCK_ADDRESS(command.arguments.back()));
-    EXPECT_EQ(block.MNU_GET_SLOT(OUTCOME_SLOT), "");
-    block.MNU_PUT_SLOT(OUTCOME_SLOT, "Did run " + std::to_string(++runs) + ".");
-    if (runs == 1) block.MNU_PUT_SLOT(FOLLOW_UP_SLOT, "Insert by FLOWLOAD");
-    return ChildOutcome{.standardError = runs == 3 ? "stopped" : ""};
-  };
-  run({"h", shows("Did run 1. Did run 2."), "h", shows("stopped"), Enter, hides("Did run"), Esc});
-}
-
 TEST_F(MenuTest, FinishesAnInterruptedFlowLoadBeforeANewOne) {
   directory.write("dfdload.flg", "1\nSALES\n");
   EXPECT_THAT(run({"h", Esc}), ElementsAre(CONTINUATION, INTERACTIVE));

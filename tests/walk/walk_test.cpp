@@ -42,8 +42,8 @@ const std::vector<Turn> WALK{
     {{"h"}, "Directory of its pictures"},
     {{"l", "Enter", "shop", "Enter", "bookshop", "Enter", "c", "Enter", "l", "Enter"}, MENU},
     {{"h"}, "Directory of its pictures"},
-    {{"l", "Enter", "C-h", "faulty", "Enter", "faulty", "Enter", "c", "Enter", "l", "Enter"},
-     "Nothing was loaded"},
+    {{"l", "Enter", "C-h", "faulty", "Enter", "faulty", "Enter"}, "Which system"},
+    {{"c", "Enter", "l", "Enter"}, "Directory of its pictures"},
     {{"Escape"}, "Printed printouts/0002-flowload"},
     // A transfer.
     {{"g"}, "Transfer from which"},

@@ -34,11 +34,6 @@ std::string endOf(const std::string& path, int width) {
   return lengthOf(path) <= width ? path : "..." + path.substr(path.size() - (width - 3));
 }
 
-// Two pieces of news, either of which may be empty, with a blank between them.
-std::string joined(const std::string& first, const std::string& second) {
-  return first.empty() || second.empty() ? first + second : first + " " + second;
-}
-
 // A run's printouts are numbered one after the other. A program that stopped may have been cut
 // off in the middle of one.
 std::string newsOfPrintouts(const std::vector<std::string>& before, std::vector<std::string> now,
@@ -135,39 +130,29 @@ void Menu::start(const Function& function) {
     return;
   }
   const std::vector<std::string> printouts = dos_.printouts();
-  std::string said;
   const bool ranToItsEnd =
-      function.program == FLOWLOAD ? runFlowLoad(function, said) : runProgram(function);
-  const std::string printed = newsOfPrintouts(printouts, dos_.printouts(), ranToItsEnd);
-  news_ = shownSafely(joined(said, printed));
+      function.program == FLOWLOAD ? runFlowLoad(function) : runProgram(function);
+  news_ = shownSafely(newsOfPrintouts(printouts, dos_.printouts(), ranToItsEnd));
 }
 
 // FLOWLOAD does not drop processes in one run. It lists them in its follow-up files and leaves its
 // slot set, so that other tools can delete what they keep about them; a continuation run then
 // finishes the work. No tool here keeps anything, so the files go to that run as they are.
-bool Menu::runFlowLoad(const Function& function, std::string& said) {
+bool Menu::runFlowLoad(const Function& function) {
   const std::vector<std::string> interactive = {"-", "1", BLOCK_ADDRESS};
   const std::vector<std::string> continuation = {"-", "3", BLOCK_ADDRESS};
-  CALLER_PARAMETER_BLOCK block(services_.machine.memory());
-  if (!block.MNU_SET_BLOCK_ADDRESS(BLOCK_ADDRESS)) return false;
-  // A run that stops may have said more than it did before it stopped.
-  const auto runOnce = [&](const std::vector<std::string>& tail) {
-    block.MNU_PUT_SLOT(OUTCOME_SLOT, "");
-    const bool ranToItsEnd = runProgram(function, tail);
-    if (ranToItsEnd) said = joined(said, block.MNU_GET_SLOT(OUTCOME_SLOT));
-    return ranToItsEnd;
-  };
-
   const bool wasInterrupted = std::ranges::any_of(
       std::array{PROCESS_LIST_FILE, PENDING_WORK_FILE}, [&](std::string_view file) {
         return dos_.findFiles(file, FileAttribute::Normal).error == DOS_OK;
       });
-  if (wasInterrupted && !runOnce(continuation)) return false;
+  if (wasInterrupted && !runProgram(function, continuation)) return false;
 
+  CALLER_PARAMETER_BLOCK block(services_.machine.memory());
+  if (!block.MNU_SET_BLOCK_ADDRESS(BLOCK_ADDRESS)) return false;
   block.MNU_PUT_SLOT(FOLLOW_UP_SLOT, "");
-  const bool ranToItsEnd = runOnce(interactive);
+  const bool ranToItsEnd = runProgram(function, interactive);
   if (block.MNU_GET_SLOT(FOLLOW_UP_SLOT).empty()) return ranToItsEnd;
-  return runOnce(continuation) && ranToItsEnd;
+  return runProgram(function, continuation) && ranToItsEnd;
 }
 
 bool Menu::runProgram(const Function& function, const std::vector<std::string>& moreArguments) {

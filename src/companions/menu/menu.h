@@ -27,8 +27,8 @@ class Menu {
  private:
   void draw();
   void start(const Function& function);
-  // True when every run went well. Adds to `said` what the runs that went well say they did.
-  bool runFlowLoad(const Function& function, std::string& said);
+  // True when every run went well.
+  bool runFlowLoad(const Function& function);
   // Shows what went wrong, if anything did, until the user has read it. True when nothing did.
   bool runProgram(const Function& function, const std::vector<std::string>& moreArguments = {});
   void showStop(const Function& function, const ChildOutcome& outcome);
