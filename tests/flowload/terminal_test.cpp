@@ -86,6 +86,27 @@ TEST_F(FlowLoadTerminalTest, LoadsReloadsAndDeletesTheSample) {
   EXPECT_THAT(sets(), IsEmpty());
 }
 
+// Follow-up files that appear while the user is at the form, and then leaves it, are nobody's work:
+// neither a delete nor, without a temporary set, a reload is carried out at the next start.
+TEST_F(FlowLoadTerminalTest, CarriesOutNoFollowUpThatARunLeftWithEscLeavesBehind) {
+  useSample();
+  start("l", "sales", "bookshop");
+  answer(OPTIONS_FORM, "c\rp\r");
+  leaveMenu();
+  for (const char* pending : {"1\r\nSALES\r\nN\r\n", "2\r\nSALES\r\n"}) {
+    terminal.emplace("talmerion", directory.path(), TerminalSize{80, 24});
+    answer(MENU, "h");
+    ASSERT_TRUE(terminal->shows(COMMAND_FORM));
+    directory.write("PROCDLET.XMT", "SALES,1,\r\n");
+    directory.write("DFDLOAD.FLG", pending);
+    leaveForm();
+    answer(MENU, "h");
+    leaveForm();
+    leaveMenu();
+    EXPECT_THAT(sets(), ElementsAre("SALES"));
+  }
+}
+
 TEST_F(FlowLoadTerminalTest, ReportsTheFaultySample) {
   useSample();
   start("l", "returns", "faulty");

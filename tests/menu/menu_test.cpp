@@ -132,8 +132,48 @@ TEST_F(MenuTest, FinishesAnInterruptedFlowLoadBeforeANewOne) {
   EXPECT_THAT(run({"h", Esc}), ElementsAre(CONTINUATION, INTERACTIVE));
 
   // An interactive run would throw the pending work away.
+  directory.write("dfdload.flg", "1\nSALES\n");
   program = [](auto&&...) { return ChildOutcome{.standardError = "in use"}; };
   EXPECT_THAT(run({"h", shows("in use"), Enter, Esc}), ElementsAre(CONTINUATION));
+}
+
+// Follow-up files that a run of FLOWLOAD leaves while it empties its slot hand nothing over, as
+// when it is left with Esc after another program wrote them: no later start carries them out.
+// Those of a run that is stopped with its slot still set are finished at the next start.
+TEST_F(MenuTest, FinishesTheFollowUpFilesOfAStoppedRunOnly) {
+  enum class Files { Kept, Written, Taken };
+  struct Run {
+    Files files;
+    bool handsOver;
+    bool isKilled = false;
+  };
+  const std::vector<Run> runs = {
+      {Files::Written, false},    // left with Esc
+      {Files::Kept, false},       // the next one
+      {Files::Written, true},     // a reload that is handed over
+      {Files::Kept, true, true},  // its second run, killed before it takes the files
+      {Files::Taken, false},      // the second run again, at the next start
+      {Files::Kept, false},       // and the one that the user wanted
+  };
+  const std::vector<const char*> followUp = {"PROCDLET.XMT", "DFDLOAD.FLG"};
+  std::size_t next = 0;
+  program = [&](Machine& machine, const ChildCommand& command) {
+    const Run& run = runs.at(next++);
+    CALLER_PARAMETER_BLOCK block(machine.memory());
+    EXPECT_TRUE(block.MNU_SET_BLOCK_ADDRESS(command.arguments.back()));
+    block.MNU_PUT_SLOT(FOLLOW_UP_SLOT, run.handsOver ? "Insert by FLOWLOAD" : "");
+    for (const char* file : followUp) {
+      if (run.files == Files::Written) directory.write(file, "2\r\nSALES\r\n");
+      if (run.files == Files::Taken) std::filesystem::remove(directory.path() / file);
+    }
+    return run.isKilled ? ChildOutcome{ChildOutcome::End::Killed, SIGKILL, ""} : ChildOutcome{};
+  };
+  EXPECT_THAT(
+      run({"h", "h", "h", shows("was ended by signal"), Enter, "h", Esc}),
+      ElementsAre(INTERACTIVE, INTERACTIVE, INTERACTIVE, CONTINUATION, CONTINUATION, INTERACTIVE));
+  for (const char* file : followUp) {
+    EXPECT_FALSE(std::filesystem::exists(directory.path() / file)) << file;
+  }
 }
 
 TEST_F(MenuTest, StartsNoProgramOnAProjectThatAnotherProgramHolds) {

@@ -138,21 +138,40 @@ void Menu::start(const Function& function) {
 // FLOWLOAD does not drop processes in one run. It lists them in its follow-up files and leaves its
 // slot set, so that other tools can delete what they keep about them; a continuation run then
 // finishes the work. No tool here keeps anything, so the files go to that run as they are.
+// Files that are there before a run were left by one that was stopped with its slot still set, or
+// by a menu that was stopped between the two runs, so they are finished first.
 bool Menu::runFlowLoad(const Function& function) {
   const std::vector<std::string> interactive = {"-", "1", BLOCK_ADDRESS};
   const std::vector<std::string> continuation = {"-", "3", BLOCK_ADDRESS};
-  const bool wasInterrupted = std::ranges::any_of(
-      std::array{PROCESS_LIST_FILE, PENDING_WORK_FILE}, [&](std::string_view file) {
-        return dos_.findFiles(file, FileAttribute::Normal).error == DOS_OK;
-      });
-  if (wasInterrupted && !runProgram(function, continuation)) return false;
-
   CALLER_PARAMETER_BLOCK block(services_.machine.memory());
   if (!block.MNU_SET_BLOCK_ADDRESS(BLOCK_ADDRESS)) return false;
+  if (hasFollowUpFiles() && !runFlowLoadOnce(function, continuation, block)) return false;
+
   block.MNU_PUT_SLOT(FOLLOW_UP_SLOT, "");
-  const bool ranToItsEnd = runProgram(function, interactive);
+  const bool ranToItsEnd = runFlowLoadOnce(function, interactive, block);
   if (block.MNU_GET_SLOT(FOLLOW_UP_SLOT).empty()) return ranToItsEnd;
-  return runProgram(function, continuation) && ranToItsEnd;
+  return runFlowLoadOnce(function, continuation, block) && ranToItsEnd;
+}
+
+// A run that ends in order and empties its slot hands nothing over, also when it was left with Esc
+// while follow-up files were there: those files go, so that no later start carries out work that
+// nobody handed over, such as a delete that nobody confirmed.
+bool Menu::runFlowLoadOnce(const Function& function, const std::vector<std::string>& tail,
+                           const CALLER_PARAMETER_BLOCK& block) {
+  const bool ranToItsEnd = runProgram(function, tail);
+  if (ranToItsEnd && block.MNU_GET_SLOT(FOLLOW_UP_SLOT).empty()) {
+    for (const std::string_view file : {PROCESS_LIST_FILE, PENDING_WORK_FILE}) {
+      dos_.DOS_DELETE_FILE(file);
+    }
+  }
+  return ranToItsEnd;
+}
+
+bool Menu::hasFollowUpFiles() {
+  const auto exists = [&](std::string_view file) {
+    return dos_.findFiles(file, FileAttribute::Normal).error == DOS_OK;
+  };
+  return exists(PROCESS_LIST_FILE) || exists(PENDING_WORK_FILE);
 }
 
 bool Menu::runProgram(const Function& function, const std::vector<std::string>& moreArguments) {

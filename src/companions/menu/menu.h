@@ -8,6 +8,7 @@
 
 #include "companions/menu/choices.h"
 #include "platform/dos/child_process.h"
+#include "services/parameter_block.h"
 #include "services/services.h"
 
 namespace talmerion::menu {
@@ -29,6 +30,10 @@ class Menu {
   void start(const Function& function);
   // True when every run went well.
   bool runFlowLoad(const Function& function);
+  // One run of FLOWLOAD, which answers in the block.
+  bool runFlowLoadOnce(const Function& function, const std::vector<std::string>& tail,
+                       const CALLER_PARAMETER_BLOCK& block);
+  bool hasFollowUpFiles();
   // Shows what went wrong, if anything did, until the user has read it. True when nothing did.
   bool runProgram(const Function& function, const std::vector<std::string>& moreArguments = {});
   void showStop(const Function& function, const ChildOutcome& outcome);
