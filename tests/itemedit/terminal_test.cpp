@@ -56,7 +56,7 @@ TEST_F(ItemEditTerminalTest, CreatesAnItemGivesItASecondNameAndMergesIntoThat) {
 
 // Alt with a key, or with what is no key, as three terminals send it: the form keeps its edits.
 TEST_F(ItemEditTerminalTest, NoEscCombinationAbandonsTheForm) {
-  const std::string everywhere = "\033\r\033\x18\033\033\033\xC3\xA4\033[25~";
+  const std::string everywhere = "\033\r\033\x18\033\xC3\xA4\033[25~";
   for (const auto& [entry, combinations] :
        {std::pair{"rxvt-unicode-256color", "\033\033[A\033\033[15~\033\033[7~\033\t\033[d"},
         std::pair{"putty-256color", "\033\033[A\033\033[15~\033\033[11~\033\t"},
@@ -74,6 +74,50 @@ TEST_F(ItemEditTerminalTest, NoEscCombinationAbandonsTheForm) {
     leave(items);
     EXPECT_EQ(item(upperCase(name))["format"], "ALPHA") << entry;
   }
+}
+
+// A character outside ASCII is refused under every terminal, multiplexers too: ä, ² and ³ would be
+// Alt-D, F2 and F3 less their eighth bit. Two Escs typed ahead are two.
+TEST_F(ItemEditTerminalTest, APastedTextKeepsItsAsciiAndTwoEscsLeave) {
+  const std::string pasted = "Fläche in m² oder Volumen in m³ bei 20 °C, siehe Anhang.";
+  const std::string ascii = "Flche in m oder Volumen in m bei 20 C, siehe Anhang.";
+  const std::pair<const char*, const char*> runs[] = {{"tmux-256color", "TOWN"},
+                                                      {"screen-256color", "SPARE"}};
+  // What is stored, less the name of the last run and the dates of the items that are amended.
+  const auto storedNow = [&] {
+    Json now = stored();
+    now.erase("defaults");
+    for (Json& item : now["items"]) {
+      for (const auto& [entry, name] : runs) {
+        if (item["names"][0] == name) item.erase("amended");
+      }
+    }
+    return now;
+  };
+  Json expected = storedNow();
+  for (const auto& [entry, name] : runs) {
+    Terminal items("env TERM=" + std::string(entry) + " itemedit S: A", directory.path());
+    ASSERT_TRUE(items.shows("Name or reference"));
+    items.press({"C-h"});  // the name of the last run is offered
+    enter(items, name);
+    ASSERT_TRUE(items.shows("Description")) << entry;
+    items.press(std::vector<std::string>(9, "Tab"));
+    ASSERT_TRUE(
+        items.eventually([&] { return items.query("#{cursor_y},#{cursor_x}") == "13,14"; }));
+    items.type(pasted);
+    ASSERT_TRUE(items.shows(ascii)) << entry;
+    items.press({"F9"});
+    ASSERT_TRUE(items.shows("Stored at")) << entry;
+    items.type("\033\033");
+    EXPECT_TRUE(items.endsCleanly()) << entry;
+
+    for (Json& item : expected["items"]) {
+      if (item["names"][0] == name)
+        item["description"][0] = ascii + item["description"][0].get<std::string>();
+    }
+  }
+  EXPECT_EQ(storedNow(), expected);
+  EXPECT_THAT(brokenRules(), IsEmpty());
 }
 
 }  // namespace

@@ -24,15 +24,14 @@ TEST(CodePageTest, EveryGlyphComesBackAndForeignTextIsRefused) {
 // The codes of the keys in bytes, as a terminal's reader finds them; 0 for what is no key.
 std::vector<int> keysOf(std::string_view bytes, const TerminalKeys& terminal) {
   std::vector<int> keys;
-  std::string pending;
-  for (std::size_t next = 0; next < bytes.size() || !pending.empty();) {
-    if (next < bytes.size()) pending += bytes[next++];
-    const DecodedKey decoded = decodeKey(pending, terminal);
-    if (decoded.kind == Kind::Unfinished && next < bytes.size()) continue;
-    if (decoded.kind != Kind::Unfinished || decoded.key != 0 || !pending.empty()) {
-      keys.push_back(decoded.key);
+  while (!bytes.empty()) {
+    std::size_t length = 1;
+    DecodedKey decoded = decodeKey(bytes.substr(0, length), terminal);
+    while (decoded.kind == Kind::Unfinished && length < bytes.size()) {
+      decoded = decodeKey(bytes.substr(0, ++length), terminal);
     }
-    pending = decoded.kind == Kind::CutShort ? pending.substr(pending.size() - 1) : "";
+    keys.push_back(decoded.key);
+    bytes.remove_prefix(length - decoded.ahead);
   }
   return keys;
 }
@@ -42,7 +41,7 @@ constexpr const char* ENTRIES[] = {"xterm-256color",        "vte-256color",   "k
                                    "screen-256color",       "tmux-256color"};
 
 // What each terminal sends for the keys that the screens use, in the order of ENTRIES; screen
-// and tmux run inside xterm. Nothing: the terminal or its desktop keeps the key.
+// and tmux run inside xterm. Nothing: the terminal or its desktop keeps the key. 0: no key.
 struct KeyRow {
   const char* name;
   int key;
@@ -101,18 +100,21 @@ const KeyRow KEY_ROWS[] = {
   {"Alt-F9", Key::AltF9, {"\033[20;3~", "\033[20;3~", "\033[20;3~", "\033\033[20~", "\033\033[20~", "", "\033[20;3~", "\033[20;3~"}},
   {"Alt-F10", Key::AltF10, {"\033[21;3~", "\033[21;3~", "\033[21;3~", "\033\033[21~", "\033\033[21~", "", "\033[21;3~", "\033[21;3~"}},
   // The stand-ins, for where a key does not arrive.
-  {"Alt-1", Key::F1, {"\0331", "\0331", "\0331", "\0331", "\0331", "\0331", "\xC2\xB1", "\xC2\xB1"}},
-  {"Alt-0", Key::F10, {"\0330", "\0330", "\0330", "\0330", "\0330", "\0330", "\xC2\xB0", "\xC2\xB0"}},
-  {"Alt-P", Key::AltF5, {"\033p", "\033p", "\033p", "\033p", "\033p", "\033p", "\xC3\xB0", "\xC3\xB0"}},
-  {"Alt-O", Key::AltF6, {"\033o", "\033o", "\033o", "\033o", "\033o", "\033o", "\xC3\xAF", "\xC3\xAF"}},
-  {"Alt-V", Key::AltF9, {"\033v", "\033v", "\033v", "\033v", "\033v", "\033v", "\xC3\xB6", "\xC3\xB6"}},
-  {"Alt-C", Key::AltF10, {"\033c", "\033c", "\033c", "\033c", "\033c", "\033c", "\xC3\xA3", "\xC3\xA3"}},
-  {"Alt-A", Key::CtrlLeft, {"\033a", "\033a", "\033a", "\033a", "\033a", "\033a", "\xC3\xA1", "\xC3\xA1"}},
-  {"Alt-Z", Key::CtrlRight, {"\033z", "\033z", "\033z", "\033z", "\033z", "\033z", "\xC3\xBA", "\xC3\xBA"}},
-  {"Alt-U", Key::CtrlPgUp, {"\033u", "\033u", "\033u", "\033u", "\033u", "\033u", "\xC3\xB5", "\xC3\xB5"}},
-  {"Alt-D", Key::CtrlPgDn, {"\033d", "\033d", "\033d", "\033d", "\033d", "\033d", "\xC3\xA4", "\xC3\xA4"}},
-  {"Alt-H", Key::CtrlHome, {"\033h", "\033h", "\033h", "\033h", "\033h", "\033h", "\xC3\xA8", "\xC3\xA8"}},
-  {"Alt-E", Key::CtrlEnd, {"\033e", "\033e", "\033e", "\033e", "\033e", "\033e", "\xC3\xA5", "\xC3\xA5"}},
+  {"Alt-1", Key::F1, {"\0331", "\0331", "\0331", "\0331", "\0331", "\0331", "\0331", "\0331"}},
+  {"Alt-0", Key::F10, {"\0330", "\0330", "\0330", "\0330", "\0330", "\0330", "\0330", "\0330"}},
+  {"Alt-P", Key::AltF5, {"\033p", "\033p", "\033p", "\033p", "\033p", "\033p", "\033p", "\033p"}},
+  {"Alt-O", Key::AltF6, {"\033o", "\033o", "\033o", "\033o", "\033o", "\033o", "\033o", "\033o"}},
+  {"Alt-V", Key::AltF9, {"\033v", "\033v", "\033v", "\033v", "\033v", "\033v", "\033v", "\033v"}},
+  {"Alt-C", Key::AltF10, {"\033c", "\033c", "\033c", "\033c", "\033c", "\033c", "\033c", "\033c"}},
+  {"Alt-A", Key::CtrlLeft, {"\033a", "\033a", "\033a", "\033a", "\033a", "\033a", "\033a", "\033a"}},
+  {"Alt-Z", Key::CtrlRight, {"\033z", "\033z", "\033z", "\033z", "\033z", "\033z", "\033z", "\033z"}},
+  {"Alt-U", Key::CtrlPgUp, {"\033u", "\033u", "\033u", "\033u", "\033u", "\033u", "\033u", "\033u"}},
+  {"Alt-D", Key::CtrlPgDn, {"\033d", "\033d", "\033d", "\033d", "\033d", "\033d", "\033d", "\033d"}},
+  {"Alt-H", Key::CtrlHome, {"\033h", "\033h", "\033h", "\033h", "\033h", "\033h", "\033h", "\033h"}},
+  {"Alt-E", Key::CtrlEnd, {"\033e", "\033e", "\033e", "\033e", "\033e", "\033e", "\033e", "\033e"}},
+  // Characters of Latin-1 under every entry: less their eighth bit, they would be Alt-D and Alt-9.
+  {"ä", 0, {"\xC3\xA4", "\xC3\xA4", "\xC3\xA4", "\xC3\xA4", "\xC3\xA4", "\xC3\xA4", "\xC3\xA4", "\xC3\xA4"}},
+  {"¹", 0, {"\xC2\xB9", "\xC2\xB9", "\xC2\xB9", "\xC2\xB9", "\xC2\xB9", "\xC2\xB9", "\xC2\xB9", "\xC2\xB9"}},
 };
 // clang-format on
 
@@ -129,18 +131,27 @@ TEST(KeyDecoderTest, EveryKeyAndItsAltFormArriveFromEveryTerminal) {
       const std::string_view bytes = sent[terminal];
       if (bytes.empty()) continue;
       EXPECT_EQ(keysOf(bytes, keys), std::vector{key}) << name << " in " << ENTRIES[terminal];
+      // An Esc before a key's sequence is Alt with it; before an Alt key that starts with an Esc
+      // of its own, it was typed ahead of that key.
+      const std::string esc = "\033" + std::string(bytes);
       if (bytes.starts_with("\033[") || bytes.starts_with("\033O")) {
-        EXPECT_EQ(keysOf("\033" + std::string(bytes), keys), std::vector{altOf(key)})
+        EXPECT_EQ(keysOf(esc, keys), std::vector{altOf(key)})
+            << "Esc " << name << " in " << ENTRIES[terminal];
+      } else if (bytes.starts_with("\033") && bytes != "\033") {
+        EXPECT_EQ(keysOf(esc, keys), (std::vector<int>{Key::Esc, key}))
             << "Esc " << name << " in " << ENTRIES[terminal];
       }
     }
-    // Alt with Enter, Esc, a Ctrl key and a foreign letter; Alt-Tab is Shift-Tab where both
-    // send the same.
+    // Alt with Enter, a Ctrl key and a foreign letter; Alt-Tab is Shift-Tab where both send the
+    // same.
     const bool tabIsShiftTab = std::string_view(ENTRIES[terminal]) == "linux";
-    for (const std::string_view bytes : {"\033\r", "\033\033", "\033\x18", "\033\xC3\xA4"}) {
+    for (const std::string_view bytes : {"\033\r", "\033\x18", "\033\xC3\xA4"}) {
       EXPECT_EQ(keysOf(bytes, keys), std::vector{0}) << bytes.substr(1) << ENTRIES[terminal];
     }
     EXPECT_EQ(keysOf("\033\t", keys), std::vector<int>{tabIsShiftTab ? Key::ShiftTab : 0});
+    // Two Escs are two, also when they come together.
+    EXPECT_EQ(keysOf("\033\033", keys), (std::vector<int>{Key::Esc, Key::Esc}))
+        << ENTRIES[terminal];
   }
 }
 
@@ -150,15 +161,6 @@ TEST(KeyDecoderTest, TheTerminalsEntryDecidesWhereTerminalsDisagree) {
   EXPECT_EQ(keysOf("\033[23~", xterm), std::vector{0});  // F11, which a PC program never had
   EXPECT_EQ(keysOf("\033[23~", rxvt), std::vector<int>{Key::ShiftF1});
   EXPECT_EQ(keysOf("\033[d", rxvt), std::vector<int>{Key::Left});
-  // Only under a multiplexer, Alt's eighth bit is read as Alt; elsewhere ä, ö and ¹ are letters.
-  for (const TerminalKeys& own : {xterm, rxvt}) {
-    EXPECT_EQ(keysOf("\xC2\xB1\xC3\xA4\xC3\xB6\xC2\xB9", own), (std::vector{0, 0, 0, 0}));
-  }
-  for (const char* multiplexer : {"tmux-256color", "screen.xterm-256color"}) {
-    EXPECT_EQ(keysOf("\xC2\xB1\xC2\x8D\xC3\xA4", TerminalKeys::ofEntry(multiplexer)),
-              (std::vector<int>{Key::F1, 0, Key::CtrlPgDn}))
-        << multiplexer;
-  }
 }
 
 TEST(KeyDecoderTest, UnderstandsCommonFormsWhatEverTheEntrySays) {
@@ -173,7 +175,9 @@ TEST(KeyDecoderTest, UnderstandsCommonFormsWhatEverTheEntrySays) {
       {"\033[1;3D\033[99999999999999999999;9~\033[~", {0, 0, 0}},
       {"\033Op\033Oq\033Os\033Om\033OM", {0, 0, 0, 0, Key::Enter}},  // keypad 0, 1, 3, -, Enter
       {"\033[\033[A", {0, Key::Up}},
-      {"\033\033[1;5D\033\033\033x\033O\033[B", {0, 0, 0, Key::AltF6, Key::Down}},
+      {"\033\033[1;5D\033\033\033x\033O\033[B", {0, Key::Esc, Key::Esc, 0, Key::AltF6, Key::Down}},
+      {"\033\033O\033\033p\033\033\033\033O",
+       {Key::Esc, Key::AltF6, Key::Esc, Key::AltF5, Key::Esc, Key::Esc, Key::Esc, Key::AltF6}},
       {"\xE9t", {0, 't'}},
   };
   const TerminalKeys unknown;

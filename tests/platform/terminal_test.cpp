@@ -111,7 +111,7 @@ TEST_F(TerminalTest, WhatIsNoKeyOnlyRingsTheBell) {
   Terminal terminal = start();
   ASSERT_TRUE(terminal.shows("Probe"));
   terminal.type(
-      "é€\033x\033[24~\033\r\033\x18\033\t\033\033\033\xC3\xA4"
+      "é€ä²³\033x\033[24~\033\r\033\x18\033\t\033\xC3\xA4"
       "a");
   EXPECT_TRUE(terminal.shows("[97 ]"));
   EXPECT_EQ(terminal.query("#{window_bell_flag}"), "1");

@@ -142,7 +142,7 @@ DecodedKey decodeSequence(char introducer, std::string_view body) {
   }
   if (last >= '0' && last <= '?' && body.size() < LONGEST_SEQUENCE) return {Kind::Unfinished};
   if (!TEXT_CHARACTERS.contains(last)) {
-    return {Kind::CutShort, static_cast<KEY_CODE>(body.size() == 1 ? altKey(introducer) : 0)};
+    return {Kind::CutShort, static_cast<KEY_CODE>(body.size() == 1 ? altKey(introducer) : 0), 1};
   }
   return keyOrUnknown(specialKey(introducer, body.substr(0, body.size() - 1), last));
 }
@@ -155,35 +155,34 @@ std::size_t leadingOnes(char byte) { return std::countl_one(static_cast<unsigned
 
 // A character outside ASCII is no key, however many bytes it has.
 DecodedKey decodeForeign(std::string_view bytes) {
-  if (bytes.size() > 1 && leadingOnes(bytes.back()) != 1) return {Kind::CutShort};
+  if (bytes.size() > 1 && leadingOnes(bytes.back()) != 1) return {Kind::CutShort, 0, 1};
   return {bytes.size() < leadingOnes(bytes.front()) ? Kind::Unfinished : Kind::Unknown};
 }
 
-// A whole character of Latin-1's upper half may be Alt with the character of its lower half.
-DecodedKey decodeEighthBit(std::string_view character) {
-  if (character.size() != 2 || leadingOnes(character.front()) != 2) return {Kind::Unknown};
-  const int code = (character[0] & 0x1F) << 6 | (character[1] & 0x3F);
-  const bool latin1 = code >= 0x80 && code <= 0xFF;
-  return keyOrUnknown(latin1 ? altKey(static_cast<char>(code - 0x80)) : 0);
-}
-
-DecodedKey decodeEscaped(std::string_view rest, const TerminalKeys& terminal);
-
-// An Esc and then `key`, which starts with an Esc of its own.
-DecodedKey altWithSequence(std::string_view key, const TerminalKeys& terminal) {
-  if (key.size() > 1 && key[1] == ESC) return {Kind::CutShort};  // Alt-Esc, and the next key
+// An Esc and then `key`, which starts with an Esc of its own. Before a key's sequence it is Alt
+// with that key. Before another Esc, or an Alt key that is an Esc with a character, it was
+// typed ahead of that key: a terminal sends no Alt with Esc, nor Alt twice.
+DecodedKey escapeBeforeEscape(std::string_view key, const TerminalKeys& terminal) {
+  const DecodedKey typedAhead{Kind::CutShort, Key::Esc, key.size()};
+  if (key.size() > 1 && key[1] == ESC) return typedAhead;
   const DecodedKey decoded = decodeKey(key, terminal);
-  // Alt with what is Alt with a character already is nothing.
-  const bool altCharacter = key.size() > 1 && key[1] != '[' && key[1] != 'O';
-  const int code = altCharacter ? 0 : withAlt(decoded.key);
-  return decoded.kind == Kind::Key ? keyOrUnknown(code) : DecodedKey{decoded.kind, KEY_CODE(code)};
+  // An Unfinished one with a key is an Esc, or Alt-O, until more follows.
+  if (decoded.kind == Kind::Unfinished) {
+    return decoded.key == 0 ? decoded : DecodedKey{Kind::Unfinished, Key::Esc, key.size()};
+  }
+  const bool sequence =
+      key.size() > 2 && BYTE_SET::of("[O").contains(key[1]) && TEXT_CHARACTERS.contains(key[2]);
+  if (!sequence) return typedAhead;
+  const auto code = static_cast<KEY_CODE>(withAlt(decoded.key));
+  return decoded.kind == Kind::Key ? keyOrUnknown(code)
+                                   : DecodedKey{decoded.kind, code, decoded.ahead};
 }
 
 // `rest` is what follows an Esc.
 DecodedKey decodeEscaped(std::string_view rest, const TerminalKeys& terminal) {
   if (rest.empty()) return {Kind::Unfinished, Key::Esc};
   const char first = rest.front();
-  if (first == ESC) return altWithSequence(rest, terminal);
+  if (first == ESC) return escapeBeforeEscape(rest, terminal);
   if (rest == "O") return {Kind::Unfinished, Key::AltF6};
   if (first == '[' || first == 'O') return decodeSequence(first, rest.substr(1));
   if (TEXT_CHARACTERS.contains(first) || first == DEL || first == '\b') {
@@ -206,11 +205,7 @@ DecodedKey decodeKey(std::string_view bytes, const TerminalKeys& terminal) {
     return startsKnown && escaped.kind != Kind::Unfinished ? DecodedKey{Kind::Unfinished} : escaped;
   }
 
-  if (leadingOnes(first) > 0) {
-    const DecodedKey foreign = decodeForeign(bytes);
-    if (foreign.kind == Kind::Unknown && terminal.altSetsEighthBit) return decodeEighthBit(bytes);
-    return foreign;
-  }
+  if (leadingOnes(first) > 0) return decodeForeign(bytes);
 
   // Of the two erasing characters, a terminal sends the other one for Ctrl-Backspace.
   if (first == DEL || first == '\b') {

@@ -50,16 +50,18 @@ std::optional<KEY_CODE> KeyReader::poll() {
   std::optional<char> byte = nextByte(0ms);
   if (!byte) return std::nullopt;
   for (std::string bytes(1, *byte);; bytes += *byte) {
-    const auto [kind, key] = decodeKey(bytes, terminal_);
-    if (kind == DecodedKey::Kind::CutShort) putBack_ = bytes.back();
-    if (kind != DecodedKey::Kind::Unfinished) return key;
-    byte = nextByte(key == NO_PC_KEY ? PATIENCE_IN_SEQUENCE : PATIENCE_AFTER_ESC);
-    if (!byte) return key;
+    const auto [kind, key, ahead] = decodeKey(bytes, terminal_);
+    const bool unfinished = kind == DecodedKey::Kind::Unfinished;
+    if (unfinished) byte = nextByte(key == NO_PC_KEY ? PATIENCE_IN_SEQUENCE : PATIENCE_AFTER_ESC);
+    if (!unfinished || !byte) {
+      putBack_.insert(0, bytes, bytes.size() - ahead);
+      return key;
+    }
   }
 }
 
 bool KeyReader::await() {
-  if (putBack_) return true;
+  if (!putBack_.empty()) return true;
   if (ended_) throw EndOfInput{};
   sigset_t mask = earlierMask_;
   sigdelset(&mask, SIGWINCH);
@@ -68,7 +70,11 @@ bool KeyReader::await() {
 }
 
 std::optional<char> KeyReader::nextByte(std::chrono::milliseconds patience) {
-  if (putBack_) return std::exchange(putBack_, std::nullopt);
+  if (!putBack_.empty()) {
+    const char byte = putBack_.front();
+    putBack_.erase(0, 1);
+    return byte;
+  }
   pollfd input{STDIN_FILENO, POLLIN};
   if (ended_ || ::poll(&input, 1, static_cast<int>(patience.count())) <= 0) return std::nullopt;
   char byte = 0;

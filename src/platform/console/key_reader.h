@@ -4,14 +4,15 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 #include "base/key_code.h"
 #include "platform/console/key_decoder.h"
 
 namespace talmerion {
 
-// The keys on standard input. It reads no byte beyond the key that it returns, so what is typed
-// ahead is left for the program that runs next.
+// The keys on standard input, in the order typed. It reads no further than it must to tell where
+// a key ends, so what is typed ahead is left for the program that runs next.
 class KeyReader {
  public:
   static constexpr KEY_CODE NO_PC_KEY = 0;
@@ -34,7 +35,8 @@ class KeyReader {
   std::optional<char> nextByte(std::chrono::milliseconds patience);
 
   TerminalKeys terminal_;
-  std::optional<char> putBack_;
+  // Bytes read that belong to the next keys, in the order typed.
+  std::string putBack_;
   bool ended_ = false;
   struct sigaction earlierOnResize_ {};
   sigset_t earlierMask_{};

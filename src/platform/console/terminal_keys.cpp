@@ -83,10 +83,6 @@ TerminalKeys TerminalKeys::ofEntry(const std::string& terminalType) {
   }
   for (const auto& [name, key] : NAMED_KEYS) add(keys, name, key);
   addFunctionKeys(keys);
-  // A terminal sends Alt behind an Esc: xterm once it is told to, and the others unless their user
-  // changes that, so there a character of Latin-1's upper half is a letter typed. A multiplexer
-  // keeps the telling to itself, and inside xterm passes Alt on as such a character.
-  keys.altSetsEighthBit = terminalType.starts_with("screen") || terminalType.starts_with("tmux");
   ::del_curterm(cur_term);
   ::set_curterm(running);
   return keys;
