@@ -37,7 +37,8 @@ TEST(ImportTest, RefusesWithThePlaceAndTheRuleAndChangesNothing) {
       {"{} {}", "line 1: not valid JSON"},
       {std::string("{}\0{}", 5), "line 1: not valid JSON: a zero byte"},
       {std::string("{}\n\0", 4), "line 2: not valid JSON: a zero byte"},
-      {"{\"items\":" + repeated('[', 1000000), "line 1: lists and objects are nested too deeply"},
+      {"{\"dfd_sets\":" + repeated('[', 1000000),
+       "line 1: lists and objects are nested too deeply"},
       {"{\"items\": [],\n\"items\": []}", R"(line 2: the key "items" is given twice)"},
       {inItem(R"("length":1e999)"), "line 1: not valid JSON: a number is too large"},
       // The wrong shape.

@@ -115,11 +115,11 @@ class KeyWriter {
   void lines(const char* key, const auto& values) {
     json_.key(key);
     json_.beginArray();
-    for (const auto& value : values) json_.text(value.view());
+    for (const auto& value : values) json_.text(std::string_view(value));
     json_.endArray();
   }
-  void names(const char* key, const std::vector<Name>& values) { lines(key, values); }
-  void ownNames(const char* key, const std::vector<Name>& values) { lines(key, values); }
+  void names(const char* key, const NameList& values) { lines(key, values); }
+  void ownNames(const char* key, const NameList& values) { lines(key, values); }
 
   void objects(const char* key, auto& values) {
     json_.key(key);

@@ -83,8 +83,8 @@ class Importer {
   void importItem(const Item& item) {
     std::optional<Name> knownName;
     Reference there;
-    std::vector<Name> missing;
-    for (const Name& name : item.names) {
+    NameList missing;
+    for (const std::string_view name : item.names) {
       if (!find("DSNAMES", name)) {
         missing.push_back(name);
         continue;
@@ -93,7 +93,7 @@ class Importer {
       const Reference owner = valueOf(db_.DML_GET_ITEM("DIREF"));
       if (knownName && owner != there)
         file_.inner(Item::NOUN, item.names.front())
-            .refuse(name.str() + " is a name of another item than " + knownName->str());
+            .refuse(std::string(name) + " is a name of another item than " + knownName->str());
       knownName = name;
       there = owner;
     }
@@ -107,11 +107,11 @@ class Importer {
   }
 
   // A change of its names dates the item.
-  void addNames(const Reference& item, const std::vector<Name>& names) {
+  void addNames(const Reference& item, const NameList& names) {
     done(db_.DML_FIND_BY_KEY("DIREFS", item.view()));
     done(db_.DML_PUT_ITEM("DIAMEND", today_.view()));
     ownByMember("DSLINKS,DIREFS");
-    for (const Name& name : names) {
+    for (const std::string_view name : names) {
       done(db_.DML_CREATE_RECORD("DSYNONYM", DSYNONYM{name}));
       done(db_.DML_CONNECT("DSLINKS"));
     }
@@ -125,7 +125,7 @@ class Importer {
     done(db_.DML_CREATE_RECORD("DITEM", record));
     addDescription(item.description);
     ownByMember("DSLINKS,DIREFS");
-    for (const Name& name : item.names) {
+    for (const std::string_view name : item.names) {
       done(db_.DML_CREATE_RECORD("DSYNONYM", DSYNONYM{name}));
       done(db_.DML_CONNECT("DSLINKS"));
     }
@@ -142,7 +142,7 @@ class Importer {
     useName(composite.name);
     const bool hasParts = found(db_.DML_FIND_FIRST_OF_RUN_UNIT("ACDITEMS"));
     if (composite.parts.empty() || !countIn(summary_.composites, hasParts)) return;
-    for (const Name& part : composite.parts) {
+    for (const std::string_view part : composite.parts) {
       useName(part);
       done(db_.DML_CONNECT("ACDITEMS"));
     }

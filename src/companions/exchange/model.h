@@ -3,6 +3,9 @@
 // What an exchange file says, in memory: the part of a repository that can be imported.
 
 #include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +18,68 @@ namespace talmerion::exchange {
 
 using Description = std::vector<TextLine>;
 
+// Names one after another, each a length byte and its characters. A list of names in a file may be
+// as long as the file, so it is held in hardly more room than the file gives it.
+class NameList {
+ public:
+  class Iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = std::string_view;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = std::string_view;
+
+    Iterator() = default;
+    explicit Iterator(const char* at) : at_(at) {}
+    std::string_view operator*() const {
+      return {at_ + 1, static_cast<std::size_t>(static_cast<unsigned char>(*at_))};
+    }
+    Iterator& operator++() {
+      at_ += 1 + (**this).size();
+      return *this;
+    }
+    Iterator operator++(int) {
+      const Iterator before = *this;
+      ++*this;
+      return before;
+    }
+    bool operator==(const Iterator&) const = default;
+
+   private:
+    const char* at_ = nullptr;
+  };
+
+  NameList() = default;
+  NameList(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) push_back(name);
+  }
+
+  // Keeps the first Name::capacity() characters of a longer name.
+  void push_back(std::string_view name) {
+    name = name.substr(0, Name::capacity());
+    text_ += static_cast<char>(name.size());
+    text_ += name;
+    ++size_;
+  }
+
+  bool empty() const { return size_ == 0; }
+  std::size_t size() const { return size_; }
+  std::string_view front() const { return *begin(); }
+  Iterator begin() const { return Iterator(text_.data()); }
+  Iterator end() const { return Iterator(text_.data() + text_.size()); }
+  bool operator==(const NameList&) const = default;
+
+ private:
+  std::string text_;
+  std::size_t size_ = 0;
+};
+
 struct Item {
   static constexpr std::string_view NOUN = "item";
   static constexpr bool IS_NUMBERED = true;  // it gets a reference number that is unique
-  const Name& name() const { return names.front(); }
-  std::vector<Name> names;
+  Name name() const { return names.front(); }
+  NameList names;
   DITEM record;
   Description description;
 };
@@ -28,11 +88,12 @@ struct Composite {
   static constexpr std::string_view NOUN = "composite";
   static constexpr bool IS_NUMBERED = false;
   Name name;
-  std::vector<Name> parts;
+  NameList parts;
 };
 
 struct EntityItem {
   static constexpr std::string_view NOUN = "item";
+  static constexpr bool IS_NUMBERED = true;  // its sequence number is unique in its entity
   Name name;
   EDIXR link;
 };
@@ -66,6 +127,7 @@ struct Diagram {
 
 struct Field {
   static constexpr std::string_view NOUN = "field";
+  static constexpr bool IS_NUMBERED = false;
   Name name;
   decltype(EDIXR::EDROLE) role;
   char key = NO;

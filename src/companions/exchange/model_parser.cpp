@@ -1,10 +1,10 @@
 #include "companions/exchange/model_parser.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <span>
 #include <type_traits>
 
 #include "base/text.h"
@@ -18,43 +18,79 @@ namespace talmerion::exchange {
 namespace {
 
 using Json = nlohmann::json;
+// The scalar values of one object, by key. A list that the object holds is read as it comes, and
+// stands here as an empty list, and so does any other list or object, which is never kept.
+using Values = Json::object_t;
 
-// Fills one object of the model from its keys. A key that is left out leaves its value as it is.
+[[noreturn]] void refuseValue(const Place& place, std::string_view key, const std::string& rule) {
+  place.refuse(excerpt(key) + " " + rule);
+}
+
+const std::string& stringIn(const Json& value, std::string_view key, const Place& place) {
+  if (!value.is_string()) refuseValue(place, key, "takes only text in double quotes");
+  return value.get_ref<const std::string&>();
+}
+
+const std::string& textIn(const Json& value, std::string_view key, int longest,
+                          const Place& place) {
+  const std::string& given = stringIn(value, key, place);
+  if (!std::ranges::all_of(given, isPrintable))
+    refuseValue(place, key, "takes only printable ASCII characters, not " + excerpt(given));
+  if (given.size() > static_cast<std::size_t>(longest))
+    refuseValue(place, key,
+                "takes at most " + std::to_string(longest) + " characters, not " + excerpt(given));
+  return given;
+}
+
+Name nameIn(const Json& value, std::string_view key, const Place& place) {
+  const std::string& given = stringIn(value, key, place);
+  const std::string folded = upperCase(given);
+  if (!isName(folded))
+    place.refuse(excerpt(given) + " is not a name: 1 to " + std::to_string(MAX_NAME_LENGTH) +
+                 " letters, digits and single inner underscores, with at least one letter");
+  return folded;
+}
+
+void addLine(Description& lines, const Json& line, std::string_view key, const Place& place) {
+  lines.emplace_back(textIn(line, key, TextLine::capacity(), place));
+  if (std::ssize(lines) > MAX_DESCRIPTION_LINES)
+    refuseValue(place, key, "has more than " + std::to_string(MAX_DESCRIPTION_LINES) + " lines");
+}
+
+// Fills one object of the model from its scalar values, once all of them are read. A key that is
+// left out leaves its value as it is.
 class KeyReader {
  public:
   // The whole file.
-  KeyReader(const Json& object, const Place& file) : object_(object), outer_(file), place_(file) {
-    if (!object.is_object()) place_.refuse("must be an object, in { and }");
-  }
+  KeyReader(const Values& object, const Place& file)
+      : object_(object), outer_(file), place_(file) {}
 
   // An object in a list. Until its name is read it is known by its position.
-  KeyReader(const Json& object, const Place& outer, std::string_view noun, std::size_t position)
+  KeyReader(const Values& object, const Place& outer, std::string_view noun, std::size_t position)
       : KeyReader(object, outer.inner(noun, "number " + std::to_string(position))) {
     outer_ = outer;
     noun_ = noun;
   }
 
-  void name(std::string_view key, Name& value) { value = nameIn(required(key), key); }
+  void name(std::string_view key, Name& value) { value = nameIn(required(key), key, place_); }
 
-  void names(std::string_view key, std::vector<Name>& values) {
-    for (const Json& element : list(key)) values.push_back(nameIn(element, key));
-  }
+  // The names themselves have been read with the list.
+  void names(std::string_view key, const NameList&) { find(key); }
 
   void ownName(std::string_view key, Name& value) {
     name(key, value);
     place_ = outer_.inner(noun_, value);
   }
 
-  void ownNames(std::string_view key, std::vector<Name>& values) {
+  void ownNames(std::string_view key, const NameList& values) {
     required(key);
-    names(key, values);
     if (values.empty()) refuse(key, "must hold at least one name");
     place_ = outer_.inner(noun_, values.front());
   }
 
   template <std::size_t CAPACITY>
   void text(std::string_view key, CountedString<CAPACITY>& value, int longest = CAPACITY) {
-    if (const Json* given = find(key)) value = textIn(*given, key, longest);
+    if (const Json* given = find(key)) value = textIn(*given, key, longest, place_);
   }
 
   template <std::size_t CAPACITY>
@@ -63,11 +99,7 @@ class KeyReader {
     value = upperCase(value);
   }
 
-  void lines(std::string_view key, Description& values) {
-    for (const Json& line : list(key)) values.emplace_back(textIn(line, key, TextLine::capacity()));
-    if (std::ssize(values) > MAX_DESCRIPTION_LINES)
-      refuse(key, "has more than " + std::to_string(MAX_DESCRIPTION_LINES) + " lines");
-  }
+  void lines(std::string_view key, const Description&) { find(key); }
 
   void volume(std::string_view key, Volume& value) {
     text(key, value, MAX_VOLUME_LENGTH);
@@ -83,7 +115,7 @@ class KeyReader {
   void choice(std::string_view key, char& value, std::string_view letters) {
     const Json* given = letters.starts_with(' ') ? find(key) : &required(key);
     if (given == nullptr) return;
-    const std::string letter = upperCase(stringIn(*given, key));
+    const std::string letter = upperCase(stringIn(*given, key, place_));
     const char chosen = letter.empty() ? ' ' : letter.front();
     if (letter.size() > 1 || letter == " " || letters.find(chosen) == letters.npos)
       refuse(key, "must be " + alternatives(letters));
@@ -106,17 +138,10 @@ class KeyReader {
     value = digit == 0 ? NO_GROUP : static_cast<char>('0' + digit);
   }
 
+  // The objects have been read with the list.
   template <class Object>
-  void objects(std::string_view key, std::vector<Object>& values) {
-    for (const Json& element : list(key)) addObject(element, place_, values);
-  }
-
-  // Reads one object of a list and adds it to the list.
-  template <class Object>
-  static void addObject(const Json& element, const Place& outer, std::vector<Object>& values) {
-    KeyReader keys(element, outer, Object::NOUN, values.size() + 1);
-    describe(keys, values.emplace_back());
-    keys.refuseOtherKeys();
+  void objects(std::string_view key, const std::vector<Object>&) {
+    find(key);
   }
 
   const Place& place() const { return place_; }
@@ -124,15 +149,8 @@ class KeyReader {
   // What only an export has: the repository gives its own numbers and dates.
   void addition(std::string_view key, const auto&) { find(key); }
 
-  std::span<const Json> list(std::string_view key) {
-    const Json* given = find(key);
-    if (given == nullptr) return {};
-    if (!given->is_array()) refuse(key, "must be a list, in [ and ]");
-    return given->get_ref<const Json::array_t&>();
-  }
-
   void refuseOtherKeys() const {
-    for (const auto& [key, value] : object_.get_ref<const Json::object_t&>())
+    for (const auto& [key, value] : object_)
       if (std::ranges::find(knownKeys_, key) == knownKeys_.end())
         place_.refuse("unknown key " + excerpt(key));
   }
@@ -149,38 +167,14 @@ class KeyReader {
 
   const Json* find(std::string_view key) {
     knownKeys_.push_back(key);
-    const auto found = object_.find(key);
-    return found == object_.end() ? nullptr : &*found;
+    const auto found = object_.find(std::string(key));
+    return found == object_.end() ? nullptr : &found->second;
   }
 
   const Json& required(std::string_view key) {
     const Json* given = find(key);
     if (given == nullptr) refuse(key, "is missing");
     return *given;
-  }
-
-  const std::string& stringIn(const Json& value, std::string_view key) const {
-    if (!value.is_string()) refuse(key, "takes only text in double quotes");
-    return value.get_ref<const std::string&>();
-  }
-
-  const std::string& textIn(const Json& value, std::string_view key, int longest) const {
-    const std::string& given = stringIn(value, key);
-    if (!std::ranges::all_of(given, isPrintable))
-      refuse(key, "takes only printable ASCII characters, not " + excerpt(given));
-    if (given.size() > static_cast<std::size_t>(longest))
-      refuse(key,
-             "takes at most " + std::to_string(longest) + " characters, not " + excerpt(given));
-    return given;
-  }
-
-  Name nameIn(const Json& value, std::string_view key) const {
-    const std::string& given = stringIn(value, key);
-    const std::string folded = upperCase(given);
-    if (!isName(folded))
-      place_.refuse(excerpt(given) + " is not a name: 1 to " + std::to_string(MAX_NAME_LENGTH) +
-                    " letters, digits and single inner underscores, with at least one letter");
-    return folded;
   }
 
   int numberUpTo(int highest, std::string_view key) {
@@ -192,10 +186,10 @@ class KeyReader {
   }
 
   [[noreturn]] void refuse(std::string_view key, const std::string& rule) const {
-    place_.refuse(excerpt(key) + " " + rule);
+    refuseValue(place_, key, rule);
   }
 
-  const Json& object_;
+  const Values& object_;
   Place outer_;
   Place place_;
   std::string_view noun_;
@@ -206,35 +200,77 @@ class KeyReader {
 class Frame {
  public:
   virtual ~Frame() = default;
-  // A list or an object starts in this one: the frame that reads it, or none to have it built as a
-  // tree and given to value().
+  // A list or an object starts in this one: the frame that reads it.
   virtual std::unique_ptr<Frame> open(bool isObject) = 0;
   virtual void key(const std::string&) {}
   virtual void value(Json&& value) = 0;
   virtual void close() {}
+  // What open() gave has been read.
+  virtual void closed() {}
 };
 
-// Finds what a key of an object is: whether the object has it, and whether it holds a list of
-// objects, which is then read one object at a time.
+// Reads a value without keeping any of it.
+class SkippedFrame final : public Frame {
+ public:
+  std::unique_ptr<Frame> open(bool) override { return std::make_unique<SkippedFrame>(); }
+  void value(Json&&) override {}
+};
+
+// A list of texts, each checked and kept as it comes. The refusals name `place` as it is then.
+class TextListFrame final : public Frame {
+ public:
+  using Add = std::function<void(const Json& text, const Place& place)>;
+  TextListFrame(std::string_view key, const Place& place, Add add)
+      : key_(key), place_(place), add_(std::move(add)) {}
+
+  std::unique_ptr<Frame> open(bool) override {
+    refuseValue(place_, key_, "takes only text in double quotes");
+  }
+  void value(Json&& text) override { add_(text, place_); }
+
+ private:
+  std::string_view key_;
+  const Place& place_;
+  Add add_;
+};
+
+// Finds what a key of an object is: whether the object has it, whether it is the object's own
+// name, and whether it holds a list, which is then read as it comes.
 class KeyFinder {
  public:
-  // A list that is found holds objects of `listPlace`.
+  // A list that is found holds what `listPlace` holds.
   KeyFinder(std::string_view wanted, const Place& listPlace)
       : wanted_(wanted), listPlace_(listPlace) {}
 
   bool isKnown() const { return isKnown_; }
+  // The name that the key gives the object, when it is the object's own name.
+  Name* ownName() const { return ownName_; }
   // The list that the key holds, as a frame that reads it; empty for any other value.
   std::unique_ptr<Frame> takeList() { return std::move(list_); }
 
   template <class Object>
   void objects(std::string_view key, std::vector<Object>& values);
+  void names(std::string_view key, NameList& values) {
+    if (see(key))
+      list_ = std::make_unique<TextListFrame>(key, listPlace_,
+                                              [&values, key](const Json& name, const Place& place) {
+                                                values.push_back(nameIn(name, key, place));
+                                              });
+  }
+  void ownNames(std::string_view key, NameList& values) { names(key, values); }
+  void lines(std::string_view key, Description& values) {
+    if (see(key))
+      list_ = std::make_unique<TextListFrame>(key, listPlace_,
+                                              [&values, key](const Json& line, const Place& place) {
+                                                addLine(values, line, key, place);
+                                              });
+  }
+  void ownName(std::string_view key, Name& value) {
+    if (see(key)) ownName_ = &value;
+  }
   void name(std::string_view key, auto&&...) { see(key); }
-  void names(std::string_view key, auto&&...) { see(key); }
-  void ownName(std::string_view key, auto&&...) { see(key); }
-  void ownNames(std::string_view key, auto&&...) { see(key); }
   void text(std::string_view key, auto&&...) { see(key); }
   void capitals(std::string_view key, auto&&...) { see(key); }
-  void lines(std::string_view key, auto&&...) { see(key); }
   void volume(std::string_view key, auto&&...) { see(key); }
   void average(std::string_view key, auto&&...) { see(key); }
   void choice(std::string_view key, auto&&...) { see(key); }
@@ -244,34 +280,55 @@ class KeyFinder {
   void addition(std::string_view key, auto&&...) { see(key); }
 
  private:
-  void see(std::string_view key) { isKnown_ = isKnown_ || key == wanted_; }
+  // Whether the key is the one wanted.
+  bool see(std::string_view key) {
+    const bool isWanted = key == wanted_;
+    isKnown_ = isKnown_ || isWanted;
+    return isWanted;
+  }
 
   std::string_view wanted_;
   const Place& listPlace_;
   bool isKnown_ = false;
+  Name* ownName_ = nullptr;
   std::unique_ptr<Frame> list_;
 };
 
-// A list whose objects are read one at a time; the refusals name each by its place in `outer`.
+// The name that an object of a list is known by, once it has been read; empty before.
+std::string_view nameOf(const Item& item) { return item.names.empty() ? "" : item.names.front(); }
+std::string_view nameOf(const Composite& composite) { return composite.name; }
+std::string_view nameOf(const EntityItem& item) { return item.name; }
+std::string_view nameOf(const Field& field) { return field.name; }
+std::string_view nameOf(const Diagram& diagram) { return diagram.record.LDNAME; }
+std::string_view nameOf(const auto& object) { return object.name(); }
+
+// A list of objects, each read as it comes; the refusals name each by its place in `outer`.
 template <class Object>
 class ListFrame final : public Frame {
  public:
   ListFrame(std::vector<Object>& values, const Place& outer) : values_(values), outer_(outer) {}
 
   std::unique_ptr<Frame> open(bool isObject) override;
-  void value(Json&& element) override {
-    KeyReader::addObject(element, outer_, values_);
-    refuseBeyondTheLastReference();
-  }
+  void value(Json&&) override { refuseNotAnObject(); }
+  void closed() override { refuseBeyondWhatTheRepositoryHolds(); }
 
  private:
-  // A file that holds more objects of a kind than there are reference numbers is refused as soon
-  // as its reading gets there, instead of when all of it is in memory.
-  void refuseBeyondTheLastReference() const {
+  [[noreturn]] void refuseNotAnObject() const {
+    outer_.inner(Object::NOUN, "number " + std::to_string(values_.size() + 1))
+        .refuse("must be an object, in { and }");
+  }
+
+  // A list longer than the repository can hold is refused as soon as its reading gets there,
+  // instead of when all of it is in memory.
+  void refuseBeyondWhatTheRepositoryHolds() const {
     if constexpr (Object::IS_NUMBERED) {
       if (std::ssize(values_) > HIGHEST_REFERENCE)
-        outer_.inner(Object::NOUN, values_.back().name())
+        outer_.inner(Object::NOUN, nameOf(values_.back()))
             .refuse("every reference number is in use");
+    }
+    if constexpr (std::is_same_v<Object, Field>) {
+      if (std::ssize(values_) > MAX_RELATION_FIELDS)
+        outer_.refuse("it has more than " + std::to_string(MAX_RELATION_FIELDS) + " fields");
     }
   }
 
@@ -279,7 +336,9 @@ class ListFrame final : public Frame {
   const Place& outer_;
 };
 
-// The lists of an object are read one object at a time; its other keys are gathered first.
+// An object whose lists are read as they come. Its other values are gathered, and checked when
+// the object ends, all but its name, which is checked when it comes so that the refusals of what
+// follows can name the object.
 template <class Object>
 class ObjectFrame final : public Frame {
  public:
@@ -297,30 +356,36 @@ class ObjectFrame final : public Frame {
     describe(finder, object_);
     std::unique_ptr<Frame> list = finder.takeList();
     if (list == nullptr) list = skippedList();
-    if (list != nullptr && isObject) place_.refuse(excerpt(key_) + " must be a list, in [ and ]");
+    if (list == nullptr) {
+      // Any other value that is not text, a number, true or false is refused for what it is.
+      own_[key_] = isObject ? Json::object() : Json::array();
+      return std::make_unique<SkippedFrame>();
+    }
+    if (isObject) refuseValue(place_, key_, "must be a list, in [ and ]");
+    if (!isSkippedList(key_)) own_[key_] = Json::array();  // what it holds is read as it comes
     return list;
   }
 
-  void key(const std::string& name) override {
-    KeyFinder finder(name, place_);
-    describe(finder, object_);
-    if (!finder.isKnown() && !isSkippedList(name)) place_.refuse("unknown key " + excerpt(name));
-    key_ = name;
-  }
+  void key(const std::string& name) override { key_ = name; }
 
   void value(Json&& value) override {
     KeyFinder finder(key_, place_);
     describe(finder, object_);
     if (finder.takeList() != nullptr || isSkippedList(key_))
-      place_.refuse(excerpt(key_) + " must be a list, in [ and ]");
+      refuseValue(place_, key_, "must be a list, in [ and ]");
     own_[key_] = std::move(value);
-    // Once its name is read, the name tells the diagram's place.
-    if constexpr (std::is_same_v<Object, Diagram>) {
-      if (key_ == "name") {
-        KeyReader keys = keysOfOwn();
-        keys.ownName(key_, object_.record.LDNAME);
-        place_ = keys.place();
-      }
+    if (Name* name = finder.ownName()) {
+      KeyReader keys = keysOfOwn();
+      keys.ownName(key_, *name);
+      place_ = keys.place();
+    }
+  }
+
+  // A list of the object has been read: a list of its names names it from then on.
+  void closed() override {
+    if constexpr (!std::is_same_v<Object, Model>) {
+      if (const std::string_view name = nameOf(object_); !name.empty())
+        place_ = outer_.inner(Object::NOUN, name);
     }
   }
 
@@ -350,14 +415,7 @@ class ObjectFrame final : public Frame {
   Place place_;
   std::size_t position_ = 0;  // 0 for the whole file
   std::string key_;
-  Json own_ = Json::object();
-};
-
-// Reads a value without keeping any of it.
-class SkippedFrame final : public Frame {
- public:
-  std::unique_ptr<Frame> open(bool) override { return std::make_unique<SkippedFrame>(); }
-  void value(Json&&) override {}
+  Values own_;
 };
 
 // A list that import skips. It says whether the list holds anything.
@@ -381,24 +439,16 @@ std::unique_ptr<Frame> ObjectFrame<Object>::skippedList() {
   return nullptr;
 }
 
-// A diagram may hold any number of entities and relationships, so it is read as it comes. Every
-// other object of a list is small enough to be read whole.
 template <class Object>
 std::unique_ptr<Frame> ListFrame<Object>::open(bool isObject) {
-  if constexpr (std::is_same_v<Object, Diagram>) {
-    const std::size_t position = values_.size() + 1;
-    if (!isObject)
-      outer_.inner(Object::NOUN, "number " + std::to_string(position))
-          .refuse("must be an object, in { and }");
-    return std::make_unique<ObjectFrame<Diagram>>(values_.emplace_back(), outer_, position);
-  }
-  return nullptr;
+  if (!isObject) refuseNotAnObject();
+  const std::size_t position = values_.size() + 1;
+  return std::make_unique<ObjectFrame<Object>>(values_.emplace_back(), outer_, position);
 }
 
 template <class Object>
 void KeyFinder::objects(std::string_view key, std::vector<Object>& values) {
-  see(key);
-  if (key == wanted_) list_ = std::make_unique<ListFrame<Object>>(values, listPlace_);
+  if (see(key)) list_ = std::make_unique<ListFrame<Object>>(values, listPlace_);
 }
 
 // The file before its first value.
@@ -417,8 +467,8 @@ class FileFrame final : public Frame {
   const Place& file_;
 };
 
-// Builds the model from what the parser reads. Only the object of a list that is being read is
-// held as a tree, besides the model itself.
+// Builds the model from what the parser reads, as it goes. No list is held as a tree, so that a
+// list takes the room of what it holds, and letting go of what was read needs no more memory.
 class ModelBuilder final : public Json::json_sax_t {
  public:
   ModelBuilder(Model& model, const Place& file) {
@@ -439,10 +489,7 @@ class ModelBuilder final : public Json::json_sax_t {
   bool end_array() override { return close(); }
 
   bool key(string_t& name) override {
-    if (tree_.empty())
-      frames_.back()->key(name);
-    else
-      treeKey_ = name;
+    frames_.back()->key(name);
     return true;
   }
 
@@ -452,47 +499,23 @@ class ModelBuilder final : public Json::json_sax_t {
 
  private:
   bool add(Json&& value) {
-    if (tree_.empty())
-      frames_.back()->value(std::move(value));
-    else
-      placeInTree(std::move(value));
+    frames_.back()->value(std::move(value));
     return true;
   }
 
   bool open(bool isObject) {
-    Json empty = isObject ? Json::object() : Json::array();
-    if (!tree_.empty()) {
-      tree_.push_back(&placeInTree(std::move(empty)));
-    } else if (std::unique_ptr<Frame> frame = frames_.back()->open(isObject)) {
-      frames_.push_back(std::move(frame));
-    } else {
-      root_ = std::move(empty);
-      tree_.push_back(&root_);
-    }
+    frames_.push_back(frames_.back()->open(isObject));
     return true;
   }
 
   bool close() {
-    if (tree_.empty()) {
-      frames_.back()->close();
-      frames_.pop_back();
-    } else {
-      tree_.pop_back();
-      if (tree_.empty()) frames_.back()->value(std::move(root_));
-    }
+    frames_.back()->close();
+    frames_.pop_back();
+    frames_.back()->closed();
     return true;
   }
 
-  Json& placeInTree(Json&& value) {
-    Json& container = *tree_.back();
-    return container.is_array() ? container.emplace_back(std::move(value))
-                                : (container[treeKey_] = std::move(value));
-  }
-
   std::vector<std::unique_ptr<Frame>> frames_;
-  Json root_;                // the tree being built
-  std::vector<Json*> tree_;  // its open lists and objects, innermost last
-  std::string treeKey_;
 };
 
 }  // namespace

@@ -8,8 +8,15 @@
 namespace talmerion::exchange {
 namespace {
 
+// The names of each member.
+NameList namesIn(Navigator& walk, std::string_view sets) {
+  NameList names;
+  for (const Name& name : walk.items<Name>("DSNAME", sets)) names.push_back(name);
+  return names;
+}
+
 Item readItem(Navigator& walk) {
-  return {.names = walk.items<Name>("DSNAME", "DSLINKS,DIREFS"),
+  return {.names = namesIn(walk, "DSLINKS,DIREFS"),
           .record = walk.member<DITEM>("DIREFS"),
           .description = walk.items<TextLine>("DESCTEXT", "DESCRIPS,DIREFS")};
 }
@@ -68,7 +75,7 @@ std::vector<Composite> readComposites(Database& database) {
   Navigator walk(database);
   std::vector<Composite> composites;
   walk.forEach("DSNAMES", [&] {
-    std::vector<Name> parts = walk.items<Name>("DSNAME", "ACDITEMS,DSNAMES");
+    NameList parts = namesIn(walk, "ACDITEMS,DSNAMES");
     if (!parts.empty())
       composites.push_back({walk.member<DSYNONYM>("DSNAMES").DSNAME, std::move(parts)});
   });

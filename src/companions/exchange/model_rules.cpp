@@ -1,6 +1,7 @@
 #include "companions/exchange/model_rules.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -55,12 +56,34 @@ void checkDiagram(const Diagram& diagram, const Place& place) {
     relationships.define(relationship.record.RENAME);
 }
 
+// Refuses a data item name given twice. A file may hold millions of names, so only their hashes
+// are held all together, and only the names whose hashes meet are compared.
+void refuseRepeatedItemNames(const std::vector<Item>& items, const Place& file) {
+  const std::hash<std::string_view> hashOf;
+  std::vector<std::size_t> hashes;
+  std::size_t count = 0;
+  for (const Item& item : items) count += item.names.size();
+  hashes.reserve(count);
+  for (const Item& item : items)
+    for (const std::string_view name : item.names) hashes.push_back(hashOf(name));
+  std::ranges::sort(hashes);
+  std::vector<std::size_t> shared;
+  for (auto at = hashes.begin(); (at = std::adjacent_find(at, hashes.end())) != hashes.end();) {
+    shared.push_back(*at);
+    at = std::upper_bound(at, hashes.end(), *at);
+  }
+  hashes = {};
+
+  Scope names(file, Item::NOUN);
+  for (const Item& item : items)
+    for (const std::string_view name : item.names)
+      if (std::ranges::binary_search(shared, hashOf(name))) names.define(name);
+}
+
 }  // namespace
 
 void checkModel(const Model& model, const Place& file) {
-  Scope items(file, Item::NOUN);
-  for (const Item& item : model.items)
-    for (const Name& name : item.names) items.define(name);
+  refuseRepeatedItemNames(model.items, file);
 
   Scope composites(file, Composite::NOUN);
   for (const Composite& composite : model.composites) composites.define(composite.name);
@@ -74,8 +97,6 @@ void checkModel(const Model& model, const Place& file) {
   for (const Relation& relation : model.relations) {
     Scope& scope = relation.record.RLNSET == RAW_RELATIONS ? raw : optimised;
     const Place place = scope.define(relation.record.RLNAME);
-    if (std::ssize(relation.fields) > MAX_RELATION_FIELDS)
-      place.refuse("it has more than " + std::to_string(MAX_RELATION_FIELDS) + " fields");
     for (const Field& field : relation.fields)
       checkRole(place, Field::NOUN, field.name, field.role);
   }
@@ -85,22 +106,23 @@ void checkModel(const Model& model, const Place& file) {
 std::vector<Name> circleOfComposites(const std::vector<Composite>& composites) {
   struct Visit {
     const Composite* composite;
-    std::size_t partsDone = 0;
+    NameList::Iterator nextPart;
     bool onPath = false;
   };
   std::unordered_map<std::string_view, Visit> visits;
-  for (const Composite& composite : composites) visits[composite.name] = {&composite};
+  for (const Composite& composite : composites)
+    visits[composite.name] = {&composite, composite.parts.begin()};
 
   for (const Composite& start : composites) {
     std::vector<Visit*> path = {&visits.at(start.name)};
     while (!path.empty()) {
       Visit& visit = *path.back();
-      visit.onPath = visit.partsDone < visit.composite->parts.size();
+      visit.onPath = visit.nextPart != visit.composite->parts.end();
       if (!visit.onPath) {
         path.pop_back();
         continue;
       }
-      const auto part = visits.find(visit.composite->parts[visit.partsDone++]);
+      const auto part = visits.find(*visit.nextPart++);
       if (part == visits.end()) continue;
       if (part->second.onPath) {
         std::vector<Name> circle;
