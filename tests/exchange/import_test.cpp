@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include "base/text.h"
@@ -6,6 +7,7 @@
 #include "schema/inventory.h"
 #include "schema/lds.h"
 #include "schema/relations.h"
+#include "schema/system.h"
 #include "support/disk_limit.h"
 #include "support/failing_sync.h"
 
@@ -130,14 +132,34 @@ TEST(ImportTest, RefusesWhenTheReferenceNumbersRunOut) {
             "m.json: item B: every reference number is in use");
 }
 
-TEST(ImportTest, RefusesAFileWithMoreItemsThanReferenceNumbersAsSoonAsItGetsThere) {
-  std::string json = R"({"items":[)";
-  for (int item = 1; item <= HIGHEST_REFERENCE + 1; ++item)
-    json += R"({"names":["N)" + std::to_string(item) + R"("]},)";
-  // What follows is never read.
-  json += "not JSON";
+// What follows the element that is one too many, here text that is not JSON, is never read.
+TEST(ImportTest, RefusesAListLongerThanTheRepositoryHoldsAsSoonAsItGetsThere) {
+  // `count` elements, in each of which a # stands for its number.
+  const auto longList = [](std::string json, int count, const std::string& element) {
+    const std::size_t number = std::min(element.find('#'), element.size());
+    for (int at = 1; at <= count; ++at) {
+      json.append(element, 0, number);
+      if (number < element.size()) json += std::to_string(at) + element.substr(number + 1);
+      json += ",";
+    }
+    return json + "not JSON";
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {longList(R"({"items":[)", HIGHEST_REFERENCE + 1, R"({"names":["N#"]})"),
+       "item N100000: every reference number is in use"},
+      {longList(R"({"diagrams":[{"name":"D","entities":[{"name":"E","items":[)",
+                HIGHEST_REFERENCE + 1, R"({"name":"A"})"),
+       "diagram D, entity E, item A: every reference number is in use"},
+      {longList(R"({"relations":[{"name":"R","set":"R","fields":[)", MAX_RELATION_FIELDS + 1,
+                R"({"name":"F#"})"),
+       "relation R: it has more than 32767 fields"},
+      {longList(R"({"items":[{"names":["A"],"description":[)", MAX_DESCRIPTION_LINES + 1,
+                R"("line #")"),
+       R"(item A: "description" has more than 50 lines)"},
+  };
   Project project;
-  EXPECT_EQ(project.refusalOf(json), "m.json: item N100000: every reference number is in use");
+  for (const auto& [json, message] : cases)
+    EXPECT_EQ(project.refusalOf(json), "m.json: " + message);
 }
 
 // A limit on the size of files keeps the repository from being read back after the failure as

@@ -125,6 +125,33 @@ TEST_F(CommandTest, SaysThatTheMemoryRanOutAndLeavesNoProject) {
   EXPECT_THAT(project.entries(), testing::ElementsAre("big.json"));
 }
 
+// Each list that a file may make long: the names of an item and the parts of a composite, which
+// the repository takes in any number, and the item uses of an entity, which runs out of memory
+// before it passes the last sequence number.
+TEST_F(CommandTest, SaysThatTheMemoryRanOutInALongListAndLeavesNoProject) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer needs more memory than the limit allows";
+#endif
+  std::string names = R"("N0")";
+  for (int name = 1; name < 1'000'000; ++name) names += ",\"N" + std::to_string(name) + '"';
+  std::string uses = R"({"name": "A"})";
+  for (int use = 1; use < 100'000; ++use) uses += R"(, {"name": "A"})";
+  const std::pair<std::string, std::string> files[] = {
+      {"names.json", R"({"items": [{"names": [)" + names + "]}]}"},
+      {"parts.json", R"({"composites": [{"name": "C", "parts": [)" + names + "]}]}"},
+      {"uses.json",
+       R"({"diagrams": [{"name": "D", "entities": [{"name": "E", "items": [)" + uses + "]}]}]}"},
+  };
+  constexpr int ADDRESS_KILOBYTES = 20'000;  // the program starts in less than 12,000
+  for (const auto& [name, json] : files) {
+    project.write(name, json);
+    expectRefusal("import " + name, name + ": the memory ran out while it was read",
+                  "ulimit -v " + std::to_string(ADDRESS_KILOBYTES) + " &&");
+    EXPECT_THAT(project.entries(), testing::ElementsAre(name));
+    fs::remove(project.path() / name);
+  }
+}
+
 // The text goes out as it is made, so some of it may be written before the memory runs out.
 TEST_F(CommandTest, SaysThatTheMemoryRanOutDuringAnExport) {
 #if defined(__SANITIZE_ADDRESS__)

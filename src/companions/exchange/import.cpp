@@ -83,12 +83,10 @@ class Importer {
   void importItem(const Item& item) {
     std::optional<Name> knownName;
     Reference there;
-    NameList missing;
+    std::vector<bool> isMissing;  // a bit for each name, since an item may have millions
     for (const std::string_view name : item.names) {
-      if (!find("DSNAMES", name)) {
-        missing.push_back(name);
-        continue;
-      }
+      isMissing.push_back(!find("DSNAMES", name));
+      if (isMissing.back()) continue;
       done(db_.DML_FIND_OWNER("DSLINKS"));
       const Reference owner = valueOf(db_.DML_GET_ITEM("DIREF"));
       if (knownName && owner != there)
@@ -99,7 +97,13 @@ class Importer {
     }
     if (countIn(summary_.items, knownName.has_value())) {
       addItem(item);
-    } else if (!missing.empty()) {
+      return;
+    }
+    NameList missing;
+    auto missingAt = isMissing.begin();
+    for (const std::string_view name : item.names)
+      if (*missingAt++) missing.push_back(name);
+    if (!missing.empty()) {
       addNames(there, missing);
       summary_.joinedNames += static_cast<int>(missing.size());
       ++summary_.itemsJoined;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <stdexcept>
 
 #include "base/text.h"
@@ -164,6 +165,8 @@ int runCommand(const std::vector<std::string>& arguments) {
     return EXIT_SUCCESS;
   } catch (const EndOfInput&) {
     std::cerr << "talmerion: the terminal has gone\n";
+  } catch (const std::bad_alloc&) {
+    std::cerr << "talmerion: the memory ran out\n";
   } catch (const std::exception& error) {
     std::cerr << "talmerion: " << shownSafely(error.what()) << '\n';
   }
