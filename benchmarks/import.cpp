@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -19,6 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double MEMORY_LIMIT = 4;  // times the size of the file
+// What the programs and SQLite take whatever the file, in MB, beside the limit for one long list.
+constexpr double FIXED_MEMORY = 40;
 
 // What a run of the program took.
 struct Run {
@@ -78,8 +81,27 @@ void writeBareItems(const fs::path& file, int count) {
   out << "]}\n";
 }
 
-void report(Bench& bench, const std::string& what, const fs::path& file, const Run& run,
-            bool shouldSucceed) {
+// One list of 5,000,000 elements, as the only list of the file: `opening`, then the elements
+// with a # in each standing for its number, then `closing`.
+void writeLongList(const fs::path& file, const std::string& opening, const std::string& element,
+                   const std::string& closing) {
+  const std::size_t number = element.find('#');
+  std::ofstream out(file);
+  out << opening;
+  for (int i = 0; i < 5'000'000; ++i) {
+    out << (i == 0 ? "" : ",");
+    if (number == std::string::npos)
+      out << element;
+    else
+      out << element.substr(0, number) << std::to_string(10'000'000 + i).substr(1)
+          << element.substr(number + 1);
+  }
+  out << closing << '\n';
+}
+
+// The file's size in MB, and the figures of the run. Throws when it did not end as it should.
+double noted(Bench& bench, const std::string& what, const fs::path& file, const Run& run,
+             bool shouldSucceed) {
   if (run.succeeded != shouldSucceed) {
     throw std::runtime_error("The command for " + what +
                              (shouldSucceed ? " failed." : " succeeded."));
@@ -87,9 +109,24 @@ void report(Bench& bench, const std::string& what, const fs::path& file, const R
   const double fileMegabytes = static_cast<double>(fs::file_size(file)) / (1024 * 1024);
   bench.note(what, run.seconds, "s");
   bench.note("  the file", fileMegabytes, "MB");
+  return fileMegabytes;
+}
+
+void report(Bench& bench, const std::string& what, const fs::path& file, const Run& run,
+            bool shouldSucceed) {
+  const double fileMegabytes = noted(bench, what, file, run, shouldSucceed);
   bench.note("  memory", run.peakMegabytes, "MB");
   bench.atMost("  memory against the file", run.peakMegabytes / fileMegabytes, MEMORY_LIMIT,
                "times");
+}
+
+// A file of one long list may be small beside what the programs take anyway, so its limit is
+// four times the file and the fixed cost.
+void reportLongList(Bench& bench, const std::string& what, const fs::path& file, const Run& run,
+                    bool shouldSucceed) {
+  const double fileMegabytes = noted(bench, what, file, run, shouldSucceed);
+  bench.atMost("  memory", run.peakMegabytes,
+               std::round(MEMORY_LIMIT * fileMegabytes + FIXED_MEMORY), "MB");
 }
 
 void measure(Bench& bench) {
@@ -105,6 +142,32 @@ void measure(Bench& bench) {
   writeBareItems(bare, 5'000'000);
   report(bench, "refusing 5,000,000 items of one name", bare,
          talmerionIn(bench.directory() / "bare", "import", bare.c_str()), false);
+  fs::remove(bare);
+
+  const struct {
+    const char* what;
+    const char* opening;
+    const char* element;
+    const char* closing;
+    bool isStored;
+  } longLists[] = {
+      {"importing an item of 5,000,000 names", R"({"items": [{"names": [)", R"("N#")", "]}]}",
+       true},
+      {"importing a composite of 5,000,000 parts", R"({"composites": [{"name": "C", "parts": [)",
+       R"("P")", "]}]}", true},
+      {"refusing an entity of 5,000,000 item uses",
+       R"({"diagrams": [{"name": "D", "entities": [{"name": "E", "items": [)", R"({"name": "A"})",
+       "]}]}]}", false},
+  };
+  const fs::path longList = bench.directory() / "long.json";
+  for (const auto& shape : longLists) {
+    writeLongList(longList, shape.opening, shape.element, shape.closing);
+    const fs::path longProject = bench.directory() / "long";
+    reportLongList(bench, shape.what, longList,
+                   talmerionIn(longProject, "import", longList.c_str()), shape.isStored);
+    fs::remove_all(longProject);
+  }
+  fs::remove(longList);
 }
 
 const Subject subject("import", measure);
