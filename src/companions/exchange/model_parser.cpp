@@ -234,15 +234,14 @@ class TextListFrame final : public Frame {
   Add add_;
 };
 
-// Finds what a key of an object is: whether the object has it, whether it is the object's own
-// name, and whether it holds a list, which is then read as it comes.
+// Finds what a key of an object is: whether it is the object's own name, and whether it holds a
+// list, which is then read as it comes.
 class KeyFinder {
  public:
   // A list that is found holds what `listPlace` holds.
   KeyFinder(std::string_view wanted, const Place& listPlace)
       : wanted_(wanted), listPlace_(listPlace) {}
 
-  bool isKnown() const { return isKnown_; }
   // The name that the key gives the object, when it is the object's own name.
   Name* ownName() const { return ownName_; }
   // The list that the key holds, as a frame that reads it; empty for any other value.
@@ -280,16 +279,10 @@ class KeyFinder {
   void addition(std::string_view key, auto&&...) { see(key); }
 
  private:
-  // Whether the key is the one wanted.
-  bool see(std::string_view key) {
-    const bool isWanted = key == wanted_;
-    isKnown_ = isKnown_ || isWanted;
-    return isWanted;
-  }
+  bool see(std::string_view key) const { return key == wanted_; }
 
   std::string_view wanted_;
   const Place& listPlace_;
-  bool isKnown_ = false;
   Name* ownName_ = nullptr;
   std::unique_ptr<Frame> list_;
 };
@@ -357,7 +350,7 @@ class ObjectFrame final : public Frame {
     std::unique_ptr<Frame> list = finder.takeList();
     if (list == nullptr) list = skippedList();
     if (list == nullptr) {
-      // Any other value that is not text, a number, true or false is refused for what it is.
+      // Any other list or object is read without being kept: the rules see it as empty.
       own_[key_] = isObject ? Json::object() : Json::array();
       return std::make_unique<SkippedFrame>();
     }
