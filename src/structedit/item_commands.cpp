@@ -7,7 +7,6 @@
 #include "services/repository_access.h"
 #include "structedit/currency.h"
 #include "structedit/item_form.h"
-#include "structedit/item_list.h"
 
 namespace talmerion::structedit {
 namespace {
@@ -91,7 +90,6 @@ void addItemAtEnd(Services& services) {
 
 void LDS_ITEM_COMMAND(Services& services, Command command, const Reference& sequence) {
   services.forms.FM_SHOW_MESSAGE(Msg::EntityItemForm);
-  ItemList(services, ItemList::LAST_ROW_ABOVE_ITEM_FORM).showAgain();
   switch (command) {
     case Command::Amend: amendItem(services); break;
     case Command::Delete: deleteItem(services, sequence); break;

@@ -39,13 +39,6 @@ void ItemList::LDS_PAGE_ITEMS(KEY_CODE key) {
   if (key == Key::PgDn ? findNextPage() : findPreviousPage()) showRows(31, 32);
 }
 
-void ItemList::showAgain() {
-  if (!found(db_.DML_TEST_SLOT(TOP_LINK_SLOT), 70)) return;
-  DBCHECKX(db_.DML_MEMBER_FROM_SLOT("EDIORDER", TOP_LINK_SLOT), OK, 71);
-  DBCHECKX(db_.DML_FIND_CURRENT("EDIORDER"), OK, 72);
-  showRows(73, 74);
-}
-
 // The three searches make the link for the first row the run unit; false when there is none.
 bool ItemList::findTopOfPage() {
   if (DBCHECKX(db_.DML_COUNT_MEMBERS("EDIORDER"), OK, 33) <= height()) {
@@ -75,32 +68,17 @@ bool ItemList::findPreviousPage() {
   return true;
 }
 
-// The run unit is the link for the first row. As in the pick lists, a sign at the right edge
-// says where more links lie beyond the page.
+// The run unit is the link for the first row.
 void ItemList::showRows(CALL_SITE_NUMBER saveSite, CALL_SITE_NUMBER stepSite) {
   DBCHECKX(db_.DML_SAVE_RUN_UNIT(TOP_LINK_SLOT), OK, saveSite);
-  // Either way the next step is back on the first row's link: a failed step leaves no current
-  // link, and the next after none is the first.
-  const bool moreAbove = found(db_.DML_FIND_PRIOR("EDIORDER"), 66);
-  DBCHECKX(db_.DML_FIND_NEXT("EDIORDER"), OK, 67);
   clear();
-  bool moreBelow = false;
   for (int row = FIRST_ROW; row <= lastRow_; ++row) {
-    LDS_SHOW_ITEM_ROW(row, row == FIRST_ROW && moreAbove);
-    moreBelow = found(db_.DML_FIND_NEXT("EDIORDER"), stepSite);
-    if (!moreBelow) break;
+    LDS_SHOW_ITEM_ROW(row);
+    if (!found(db_.DML_FIND_NEXT("EDIORDER"), stepSite)) break;
   }
-  if (moreBelow) {
-    // The last row is written again, with room for the sign.
-    DBCHECKX(db_.DML_FIND_PRIOR("EDIORDER"), OK, 68);
-    LDS_SHOW_ITEM_ROW(lastRow_, true);
-    DBCHECKX(db_.DML_FIND_NEXT("EDIORDER"), OK, 69);
-  }
-  showMoreBeyond(screen_, FIRST_ROW, lastRow_, LAST_COLUMN, forms_.state().highlight, moreAbove,
-                 moreBelow);
 }
 
-void ItemList::LDS_SHOW_ITEM_ROW(int row, bool besideSign) {
+void ItemList::LDS_SHOW_ITEM_ROW(int row) {
   const auto [name, link] = readEntityItem(db_, 23, 1);
   const Attribute plain = forms_.state().background;
   forms_.FM_WRITE_TEXT(row, 0, forms_.state().text, link.EDREF);
@@ -108,9 +86,8 @@ void ItemList::LDS_SHOW_ITEM_ROW(int row, bool besideSign) {
   forms_.FM_WRITE_TEXT(
       row, NAME_COLUMN, plain,
       cutTo(nameWithRoleUnspaced(name, link.EDROLE), COMMENT_COLUMN - NAME_COLUMN));
-  forms_.FM_WRITE_TEXT(
-      row, COMMENT_COLUMN, plain,
-      cutWithMark(link.comment, SCREEN_COLUMNS - COMMENT_COLUMN - (besideSign ? 1 : 0)));
+  forms_.FM_WRITE_TEXT(row, COMMENT_COLUMN, plain,
+                       cutWithMark(link.comment, SCREEN_COLUMNS - COMMENT_COLUMN));
 }
 
 }  // namespace talmerion::structedit

@@ -20,27 +20,23 @@ class ItemList {
   static constexpr int LAST_ROW_ABOVE_ITEM_FORM = 14;
 
   ItemList(Services& services, int lastRow)
-      : db_(services.db), screen_(services.screen), forms_(services.forms), lastRow_(lastRow) {}
+      : db_(services.db), forms_(services.forms), lastRow_(lastRow) {}
 
   // Shows all items if they fit, else a page with the current link as near its middle as can be.
   void LDS_SHOW_ITEM_PAGE();
   // Turns a page for PgUp or PgDn. At either end the list stays as it is.
   void LDS_PAGE_ITEMS(KEY_CODE key);
-  // Shows the page again from the same link, for a list that the item form has made shorter.
-  void showAgain();
 
  private:
   bool findTopOfPage();
   bool findNextPage();
   bool findPreviousPage();
   void showRows(CALL_SITE_NUMBER saveSite, CALL_SITE_NUMBER stepSite);
-  // `besideSign`: the last column is kept for the sign that more links lie beyond.
-  void LDS_SHOW_ITEM_ROW(int row, bool besideSign);
+  void LDS_SHOW_ITEM_ROW(int row);
   void clear() { forms_.FM_CLEAR_AREA({FIRST_ROW, 0, lastRow_, LAST_COLUMN}); }
   int height() const { return lastRow_ - FIRST_ROW + 1; }
 
   Database& db_;
-  Screen& screen_;
   Forms& forms_;
   int lastRow_;
 };

@@ -23,26 +23,37 @@ TEST_F(ItemsTest, ListsTheItemsAndStepsToOtherEntitiesWithoutRunningTheCommand) 
 TEST_F(ItemsTest, PagesThirteenRowsAndSevenAboveTheItemForm) {
   addEntity("WIDE", "- - - - - - - - - - - - - -");
   const auto topIs = [](const std::string& name) { return showsAt(8, 12, name + " "); };
-  // The signs that more links lie above or below the page.
-  const auto signs = [](int lastRow, const std::string& above, const std::string& below) {
-    return Script{showsAt(8, 79, above), showsAt(lastRow, 79, below)};
+  // Every row has its cells alone: a comment of 37 characters fills its last cell, a longer one
+  // shows 36 and the mark, on the last row of a page too.
+  const std::string whole(37, 'w');
+  const std::string cut(40, 'c');
+  const auto comment = [](const std::string& sequence, const std::string& text) {
+    return Script{"a", Enter, sequence, Enter, Tab, Tab, text, F9};
   };
-  // A comment cut beside the sign keeps its mark.
-  const std::string comment(40, 'c');
-  const Script longComment = Script{"a", Enter, "13", Enter, Tab, Tab, comment, F9} +
-                             Script{showsAt(20, 43, comment.substr(0, 35) + "►▼")};
-  const Script fullList = Script{showsAt(20, 12, "ITEM_13")} + signs(20, " ", "▼") +
-                          Script{PgUp, topIs("ITEM_1"), PgDn, topIs("ITEM_14"), hides("ITEM_2")} +
-                          signs(20, "▲", " ") + Script{PgDn, topIs("ITEM_14")};
-  const Script shortList =
-      Script{PgUp, topIs("ITEM_7"), showsAt(14, 12, "ITEM_13"), shows(Msg::EntityItemForm)} +
-      signs(14, "▲", "▼") + Script{PgUp, topIs("ITEM_1"), PgDn, topIs("ITEM_8")} +
-      signs(14, "▲", " ");
+  const Script comments = comment("1", whole) + comment("13", cut) + comment("14", cut);
+  const Script fullList{showsAt(8, 43, whole),
+                        showsAt(20, 12, "ITEM_13"),
+                        showsAt(20, 43, cut.substr(0, 36) + "►"),
+                        PgUp,
+                        topIs("ITEM_1"),
+                        PgDn,
+                        topIs("ITEM_14"),
+                        showsAt(8, 43, cut.substr(0, 36) + "►"),
+                        hides("ITEM_2"),
+                        PgDn,
+                        topIs("ITEM_14")};
+  const Script shortList{PgUp,
+                         topIs("ITEM_7"),
+                         showsAt(14, 12, "ITEM_13"),
+                         showsAt(14, 43, cut.substr(0, 36) + "►"),
+                         shows(Msg::EntityItemForm),
+                         PgUp,
+                         topIs("ITEM_1"),
+                         showsAt(8, 43, whole),
+                         PgDn,
+                         topIs("ITEM_8")};
   const Script stored{"NEW", Enter, F9, F9, F9, topIs("ITEM_1"), showsAt(10, 0, "   15       NEW")};
-  const Script openedOnTheFirstPage =
-      Script{"d", Enter, "1", Enter} + signs(14, " ", "▼") + Script{"n", Enter};
-  editItems("WIDE", longComment + fullList + Script{"i", Enter, "3", Enter} + shortList + stored +
-                        openedOnTheFirstPage);
+  editItems("WIDE", comments + fullList + Script{"i", Enter, "3", Enter} + shortList + stored);
 }
 
 TEST_F(ItemsTest, TheLetterDecidesWhichNumbersAreAskedFor) {
