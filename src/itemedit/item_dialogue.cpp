@@ -4,7 +4,6 @@
 #include "itemedit/name_list.h"
 #include "messages/msg.h"
 #include "schema/names.h"
-#include "services/action_notice.h"
 #include "services/calendar.h"
 #include "services/data_item_form.h"
 #include "services/name_field.h"
@@ -18,7 +17,6 @@ constexpr BYTE_SET FORM_KEYS =
 constexpr DataItemInput::Rules INPUT_RULES{.keys = FORM_KEYS, .circular = true};
 
 constexpr Field NAME_ENTRY{2, 23, MAX_NAME_LENGTH};
-constexpr Field ADDED_NAME{STORED_NOTICE_ROW, 26};  // just after Msg::ItemAdded
 
 // The name on the form while its neighbours are looked at; its data item during a deletion.
 constexpr CURRENCY_SLOT SCRATCH_SLOT = 1;
@@ -102,7 +100,6 @@ bool amendItem(Services& services) {
   DITEM item = DBCHECK(db.DML_GET_OWNER<DITEM>("DSLINKS"), OK);
   const DSYNONYM name = DBCHECK(db.DML_GET_MEMBER<DSYNONYM>("DSLINKS"), OK);
   DBCHECK(db.DML_SAVE_OWNER("DSLINKS", ITEM_SLOT), OK);
-  services.forms.FM_CLEAR_ROW(STORED_NOTICE_ROW);
   IE_SHOW_ITEM(services, item, name.DSNAME);
 
   DataItemInput input(services, item, INPUT_RULES);
@@ -112,7 +109,6 @@ bool amendItem(Services& services) {
     if (key == Key::Esc || (key == Key::F8 && IE_DELETE_NAME(services))) return false;
     if (key == Key::F9) {
       storeItem(services, item, 270);
-      input.showStored();
     } else if (neighbours.reachedBy(key)) {
       storeItem(services, item, key == Key::F3 ? 280 : 290);
       moveToNeighbour(db, key);
@@ -121,8 +117,7 @@ bool amendItem(Services& services) {
   }
 }
 
-// True when the item was stored.
-bool createItem(Services& services, std::string_view name) {
+void createItem(Services& services, std::string_view name) {
   services.forms.FM_SHOW_MESSAGE(Msg::StoreKeys);
   DITEM item = IE_CLEAR_ITEM(CO_NEXTREF(services.db, "DIREFS", "DIREF"));
   NewDataItem newItem(services, item, ITEM_SLOT,
@@ -132,14 +127,10 @@ bool createItem(Services& services, std::string_view name) {
   DataItemInput input(services, item, INPUT_RULES);
   for (;;) {
     const KEY_CODE key = input.edit();
-    if (key == Key::Esc) {
-      newItem.abandon();
-      return false;
-    }
+    if (key == Key::Esc) return newItem.abandon();
     if (key == Key::F9) {
       services.forms.FM_SHOW_MESSAGE(Msg::Working);
-      newItem.store(item, name);
-      return true;
+      return newItem.store(item, name);
     }
   }
 }
@@ -159,13 +150,11 @@ std::string firstNameOf(Database& db, const Reference& reference) {
 
 }  // namespace
 
-std::optional<ItemRequest> IE_NAME_ENTRY(Services& services, std::string_view added) {
+std::optional<ItemRequest> IE_NAME_ENTRY(Services& services) {
   Forms& forms = services.forms;
   Database& db = services.db;
   forms.FM_SHOW_MESSAGE(Msg::ItemEntry);
   forms.FM_SHOW_MESSAGE(Msg::NameFieldKeys);
-  ActionNotice notice(services);
-  if (!added.empty()) notice.show(Msg::ItemAdded, ADDED_NAME, added);
   const NameField input{NAME_ENTRY, Msg::ItemEntry, FORM_KEYS,
                         [&] { return pickWithPrompt(services); }};
   std::string name = CO_GETDEFAULT(db, LAST_ITEM_NAME);
@@ -192,12 +181,11 @@ std::optional<ItemRequest> IE_NAME_ENTRY(Services& services, std::string_view ad
   }
 }
 
-std::string IE_ITEM_FORM(Services& services, const ItemRequest& request) {
+void IE_ITEM_FORM(Services& services, const ItemRequest& request) {
   services.forms.FM_SHOW_MESSAGE(Msg::DataItemForm);
-  if (!request.exists) return createItem(services, request.name) ? request.name : "";
+  if (!request.exists) return createItem(services, request.name);
   while (amendItem(services)) {
   }
-  return "";
 }
 
 }  // namespace talmerion::itemedit

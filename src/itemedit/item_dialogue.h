@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "services/services.h"
 
@@ -15,12 +14,10 @@ struct ItemRequest {
   bool exists = false;  // then the name and its data item are current in DSLINKS
 };
 
-// Asks for a name, old or new, or a reference number; nothing after Esc. `added` names the item
-// that the item form has just added, to say so.
-std::optional<ItemRequest> IE_NAME_ENTRY(Services& services, std::string_view added = {});
+// Asks for a name, old or new, or a reference number; nothing after Esc.
+std::optional<ItemRequest> IE_NAME_ENTRY(Services& services);
 
-// Amends the data item, and from there those of the neighbouring names, or creates it. Gives the
-// name of the item that it added; empty when it added none.
-std::string IE_ITEM_FORM(Services& services, const ItemRequest& request);
+// Amends the data item, and from there those of the neighbouring names, or creates it.
+void IE_ITEM_FORM(Services& services, const ItemRequest& request);
 
 }  // namespace talmerion::itemedit

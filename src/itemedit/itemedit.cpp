@@ -20,10 +20,7 @@ void IE_MAIN(Session& session) {
   services.setUpPickLists(directory);
 
   if (mode.starts_with('A')) {
-    std::string added;
-    while (const auto request = IE_NAME_ENTRY(services, added)) {
-      added = IE_ITEM_FORM(services, *request);
-    }
+    while (const auto request = IE_NAME_ENTRY(services)) IE_ITEM_FORM(services, *request);
   } else if (mode.starts_with('B')) {
     while (IE_LINK_ENTRY(services)) IE_LINK_FORM(services);
   } else if (mode.starts_with('C')) {

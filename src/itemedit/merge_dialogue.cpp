@@ -3,7 +3,6 @@
 #include "itemedit/inventory.h"
 #include "itemedit/name_list.h"
 #include "messages/msg.h"
-#include "services/action_notice.h"
 #include "services/calendar.h"
 #include "services/name_field.h"
 #include "services/repository_access.h"
@@ -16,9 +15,8 @@ constexpr int MERGED = 1;
 constexpr int KEPT = 2;
 constexpr int FIRST_LIST_ROW = 8;
 
-// Just after Msg::MergeWarning and Msg::NamesMerged.
+// Just after Msg::MergeWarning.
 constexpr Field WARNING_NAME{14, 32};
-constexpr Field MERGED_NAME{STORED_NOTICE_ROW, 21};
 constexpr Attribute PLAIN = 7;  // grey on black
 
 // One merge, from the blank form to the stored change.
@@ -32,8 +30,7 @@ class Merge {
 
   // Fills the form in until it holds two names that can be merged; false after Esc.
   bool ask();
-  // Both answers end on a blank form, so the notice says which was given.
-  void confirmAndCarryOut(ActionNotice& notice);
+  void confirmAndCarryOut();
 
  private:
   std::string& nameIn(int field) { return field == MERGED ? merged_ : kept_; }
@@ -84,33 +81,26 @@ bool Merge::acceptsBoth() {
   return false;
 }
 
-void Merge::confirmAndCarryOut(ActionNotice& notice) {
+void Merge::confirmAndCarryOut() {
   forms_.FM_SHOW_MESSAGE(Msg::MergeWarning);
   forms_.showFixed(WARNING_NAME, merged_);
-  const bool merging = services_.questions.ask(" Are you sure? (Y/N)");
-  if (merging) {
+  if (services_.questions.ask(" Are you sure? (Y/N)")) {
     forms_.FM_SHOW_MESSAGE(Msg::Working);
     IE_MOVE_USES(db_, merged_, kept_, CO_GET_DATE(services_.machine));
     CO_SETDEFAULT(db_, kept_, LAST_ITEM_NAME);
   }
   services_.screen.DS_CLEAR_ROW(WARNING_NAME.row, PLAIN);
   forms_.FM_SHOW_MESSAGE(Msg::WorkDone);
-  if (merging) {
-    notice.show(Msg::NamesMerged, MERGED_NAME, merged_);
-  } else {
-    notice.show(Msg::NothingMerged);
-  }
 }
 
 }  // namespace
 
 void IE_MERGE_NAMES(Services& services) {
   services.forms.FM_SHOW_MESSAGE(Msg::MergeForm);
-  ActionNotice notice(services);
   for (;;) {
     Merge merge(services);
     if (!merge.ask()) return;
-    merge.confirmAndCarryOut(notice);
+    merge.confirmAndCarryOut();
   }
 }
 

@@ -6,7 +6,6 @@
 #include "itemedit/name_list.h"
 #include "messages/msg.h"
 #include "schema/names.h"
-#include "services/action_notice.h"
 #include "services/calendar.h"
 #include "services/data_item_form.h"
 #include "services/name_field.h"
@@ -21,7 +20,6 @@ constexpr FIELD_TABLE FIELDS = FM_BUILD_FIELD_TABLE("05,07", "38,38", "01,30", "
 constexpr int COMMAND = 1;
 constexpr int NAME = 2;
 constexpr Field REFERENCE{3, 38};
-constexpr Field DELETED_NAME{STORED_NOTICE_ROW, 16};  // just after Msg::NameDeleted
 constexpr Area LIST_WINDOW{10, 24, 20, 55};
 
 constexpr char ADD = 'A';
@@ -36,9 +34,8 @@ class NameChange {
 
   // Fills the form in until the change is one that can be made; false after Esc.
   bool ask();
-  // An added name joins the list in view; a deleted one leaves it, which the notice says too,
-  // since the list may not show where it was.
-  void carryOut(ActionNotice& notice);
+  // An added name joins the list in view; a deleted one leaves it.
+  void carryOut();
 
  private:
   void show();
@@ -77,7 +74,7 @@ bool NameChange::ask() {
   }
 }
 
-void NameChange::carryOut(ActionNotice& notice) {
+void NameChange::carryOut() {
   if (command_ == ADD) {
     DBCHECKX(db_.DML_FIND_FIRST_OF_SLOT("DSLINKS", ITEM_SLOT), OK, 530);
     addItemName(db_, name_, 540);
@@ -87,7 +84,6 @@ void NameChange::carryOut(ActionNotice& notice) {
     DBCHECKX(db_.DML_MEMBER_FROM_MEMBER("DSLINKS,DSNAMES"), OK, 562);
     DBCHECKX(db_.DML_DELETE_MEMBER("DSNAMES"), OK_OR_END, 570);
     if (CO_GETDEFAULT(db_, LAST_ITEM_NAME) == name_) CO_SETDEFAULT(db_, "", LAST_ITEM_NAME);
-    notice.show(Msg::NameDeleted, DELETED_NAME, name_);
   }
   DBCHECKX(db_.DML_PUT_OWNER_ITEM("DIAMEND,DSLINKS", CO_GET_DATE(services_.machine)), OK, 555);
 }
@@ -183,11 +179,10 @@ bool IE_LINK_ENTRY(Services& services) {
 void IE_LINK_FORM(Services& services) {
   PickRequest list = services.pickLists.GI_NEW_REQUEST();
   services.forms.FM_SHOW_MESSAGE(Msg::ItemNamesForm);
-  ActionNotice notice(services);
   for (;;) {
     NameChange change(services, list);
     if (!change.ask()) return;
-    change.carryOut(notice);
+    change.carryOut();
   }
 }
 

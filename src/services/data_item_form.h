@@ -38,8 +38,6 @@ class DataItemInput {
   // Edits until a key that is the caller's business: any but the moving keys, F1 and a refused F9.
   // The next call goes on in the same field.
   KEY_CODE edit();
-  // Says when the item was stored, until the next change.
-  void showStored() { fields_.showStored(); }
 
  private:
   Forms& forms_;

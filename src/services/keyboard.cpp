@@ -1,7 +1,5 @@
 #include "services/keyboard.h"
 
-#include <utility>
-
 #include "base/text.h"
 #include "platform/dos/machine.h"
 #include "services/screen.h"
@@ -14,21 +12,11 @@ KEY_CODE Keyboard::KB_GET_KEY(const BYTE_SET& allowed) {
     const KEY_CODE key = takeKey();
     if (allowed.contains(key)) {
       echo(key);
-      if (watch_ && watch_->then_ && watch_->keys_.contains(key)) {
-        std::exchange(watch_->then_, nullptr)();
-      }
       return key;
     }
     screen_.DS_BELL();
   }
 }
-
-KeyWatch::KeyWatch(Keyboard& keyboard, const BYTE_SET& keys, std::function<void()> then)
-    : keyboard_(keyboard), outer_(keyboard.watch_), keys_(keys), then_(std::move(then)) {
-  keyboard_.watch_ = this;
-}
-
-KeyWatch::~KeyWatch() { keyboard_.watch_ = outer_; }
 
 void Keyboard::awaitInput() {
   machine_.bios().awaitInput();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "base/byte_set.h"
@@ -42,8 +41,6 @@ struct RawKey {
   std::uint8_t scanCode = 0;
 };
 
-class KeyWatch;
-
 class Keyboard {
  public:
   Keyboard(Machine& machine, Screen& screen) : machine_(machine), screen_(screen) {}
@@ -76,30 +73,11 @@ class Keyboard {
   void echo(KEY_CODE key);
 
  private:
-  friend class KeyWatch;
   void noteShiftState();
 
   Machine& machine_;
   Screen& screen_;
   KEY_STATE state_;
-  KeyWatch* watch_ = nullptr;
-};
-
-// While it lives, the first of its keys that KB_GET_KEY hands out calls `then`, once, before the
-// caller sees the key. For a sign on the screen that a key makes untrue.
-class KeyWatch {
- public:
-  KeyWatch(Keyboard& keyboard, const BYTE_SET& keys, std::function<void()> then);
-  ~KeyWatch();
-  KeyWatch(const KeyWatch&) = delete;
-  KeyWatch& operator=(const KeyWatch&) = delete;
-
- private:
-  friend class Keyboard;
-  Keyboard& keyboard_;
-  KeyWatch* outer_;
-  BYTE_SET keys_;
-  std::function<void()> then_;
 };
 
 }  // namespace talmerion

@@ -1,6 +1,5 @@
 #include "services/record_fields.h"
 
-#include <optional>
 #include <utility>
 
 #include "base/text.h"
@@ -50,38 +49,12 @@ void RecordFields::show(Attribute attribute) {
 }
 
 KEY_CODE RecordFields::input(const BYTE_SET& keys) {
-  // In a text only typing and deleting change it; in the description any of the editor's keys
-  // may, since a line of full width that the cursor comes to is wrapped.
-  constexpr BYTE_SET CHANGING_TEXT =
-      TEXT_CHARACTERS | BYTE_SET{Key::Backspace, Key::Del, Key::CtrlBackspace};
-  constexpr BYTE_SET CHANGING_DESCRIPTION =
-      TEXT_CHARACTERS |
-      BYTE_SET{Key::Backspace, Key::Del,  Key::Enter, Key::CtrlL,    Key::CtrlF,    Key::Up,
-               Key::Down,      Key::PgUp, Key::PgDn,  Key::CtrlPgUp, Key::CtrlPgDn, Key::Left,
-               Key::Right,     Key::Home, Key::End,   Key::CtrlLeft, Key::CtrlRight};
-  std::optional<KeyWatch> untilChanged;
-  if (storedShown_) {
-    untilChanged.emplace(services_.keyboard,
-                         current_ == description_ ? CHANGING_DESCRIPTION : CHANGING_TEXT,
-                         [this] { clearStored(); });
-  }
-
   if (current_ == description_) return services_.descriptions.CT_EDIT_TEXT(keys);
   const Field field = table_[current_];
   const KEY_CODE key = items_.at(current_ - first_).input(services_, field, keys);
   // An emptied number keeps its value, and the screen must say so.
   services_.forms.showField(field, textIn(current_));
   return key;
-}
-
-void RecordFields::showStored() {
-  services_.showTimeStored();
-  storedShown_ = true;
-}
-
-void RecordFields::clearStored() {
-  services_.clearNotice();
-  storedShown_ = false;
 }
 
 bool RecordFields::move(KEY_CODE key) {

@@ -45,9 +45,6 @@ class RecordFields {
   void show(Attribute attribute);
   // Edits the current field until one of the keys.
   KEY_CODE input(const BYTE_SET& keys);
-  // Says when the record was stored, until a key changes a field again: from then on the screen
-  // holds what is not stored.
-  void showStored();
   // Follows a key that moves between fields, with the first following the last. False for any
   // other key.
   bool move(KEY_CODE key);
@@ -59,8 +56,6 @@ class RecordFields {
   std::string textIn(int field) const { return items_.at(field - first_).text(); }
 
  private:
-  void clearStored();
-
   Services& services_;
   const FIELD_TABLE& table_;
   std::vector<BoundItem> items_;
@@ -68,7 +63,6 @@ class RecordFields {
   int description_;
   int first_;
   int current_;
-  bool storedShown_ = false;
 };
 
 }  // namespace talmerion

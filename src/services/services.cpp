@@ -1,8 +1,6 @@
 #include "services/services.h"
 
-#include "messages/msg.h"
 #include "platform/dos/machine.h"
-#include "services/calendar.h"
 #include "services/system_parameters.h"
 
 namespace talmerion {
@@ -44,19 +42,6 @@ void Services::FM_READ_PARAMS(std::string_view directory) {
 void Services::setUpPickLists(std::string_view directory) {
   const FORM_STATE& form = forms.state();
   pickLists.GI_SETUP(directory, {form.highlight, form.background, form.field});
-}
-
-void Services::showTimeStored() {
-  constexpr int AFTER_THE_WORDS = 23;
-  forms.FM_SHOW_MESSAGE(Msg::StoredAt);
-  forms.FM_WRITE_TEXT(STORED_NOTICE_ROW, AFTER_THE_WORDS, forms.state().prompt,
-                      CO_GET_TIME(machine));
-}
-
-void Services::clearNotice() {
-  screen.DS_SAVE_CURSOR();
-  forms.FM_CLEAR_ROW(STORED_NOTICE_ROW);
-  screen.DS_RESTORE_CURSOR();
 }
 
 }  // namespace talmerion

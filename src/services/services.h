@@ -16,8 +16,6 @@
 
 namespace talmerion {
 
-inline constexpr int STORED_NOTICE_ROW = 21;
-
 // The modules of the library, wired to each other for one run of one transaction.
 class Services {
  public:
@@ -29,10 +27,6 @@ class Services {
   void FM_START(std::string_view directory);
   // GI_SETUP with the forms' own colours.
   void setUpPickLists(std::string_view directory);
-  // A form stays as it is after F9, so this notice is the only sign that the key did anything.
-  void showTimeStored();
-  // Takes such a notice off the screen; the cursor stays where the form has it.
-  void clearNotice();
   [[nodiscard]] PassingLegend passingLegend(Msg message) { return {screen, forms, message}; }
 
   Machine& machine;

@@ -14,15 +14,12 @@ FIELD_FILLED answeredFlags(const RecordFields& fields, const FIELD_TABLE& table)
   return answered;
 }
 
-// Gives Esc, or the key that asks to store a complete record. `justStored` when F9 stored the
-// record that is shown.
-KEY_CODE editRecord(Services& services, const AttributeTable& table, const Stepper& stepper,
-                    bool justStored) {
+// Gives Esc, or the key that asks to store a complete record.
+KEY_CODE editRecord(Services& services, const AttributeTable& table, const Stepper& stepper) {
   Forms& forms = services.forms;
   RecordFields fields(services, table.fields, table.items,
                       table.fields[table.fields.count()].length);
   fields.show(forms.state().field);
-  if (justStored) fields.showStored();
   for (;;) {
     const KEY_CODE key = fields.input(forms.state().keys);
     if (key == Key::Esc) return key;
@@ -50,15 +47,13 @@ KEY_CODE editRecord(Services& services, const AttributeTable& table, const Stepp
 void editAttributes(Services& services, const AttributeTable& table, Stepper& stepper) {
   services.forms.state().keys = COMMON_FORM_KEYS | STEPPING_KEYS;
   services.forms.FM_SHOW_MESSAGE(table.screen);
-  for (bool justStored = false;;) {
+  for (;;) {
     stepper.offerNeighbours();
     table.load();
-    const KEY_CODE key = editRecord(services, table, stepper, justStored);
+    const KEY_CODE key = editRecord(services, table, stepper);
     if (key == Key::Esc) return;
     table.store();
-    justStored = key == Key::F9;
-    services.forms.FM_CLEAR_ROW(STORED_NOTICE_ROW);
-    if (!justStored) stepper.step(key);
+    if (key != Key::F9) stepper.step(key);
   }
 }
 

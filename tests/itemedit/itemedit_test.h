@@ -44,6 +44,17 @@ class ItemEditTest : public EditorTest {
     EXPECT_EQ(strayDescriptionLines(), 0);
   }
 
+  // Every text that the message row comes to show, in turn, also one that is gone before the
+  // program waits for a key.
+  const std::vector<std::string>& watchMessageRow() {
+    console.watch([this, before = std::string()](const Display& display) mutable {
+      std::string now = rowText(display, MESSAGE_ROW);
+      if (!now.empty() && now != before) messageRow_.push_back(now);
+      before = std::move(now);
+    });
+    return messageRow_;
+  }
+
   // The data item that has this name; null when none has.
   Json item(const std::string& name) const {
     const Json items = stored()["items"];
@@ -69,6 +80,9 @@ class ItemEditTest : public EditorTest {
     sqlite3_close(file);
     return count;
   }
+
+ private:
+  std::vector<std::string> messageRow_;
 };
 
 }  // namespace talmerion::itemedit

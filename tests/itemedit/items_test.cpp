@@ -18,10 +18,8 @@ TEST_F(ItemsTest, CreatesAnItemFromEveryField) {
   const Script flags{"y", Tab, "xn", Tab, "r", Tab, "y ", Tab};
   const Script texts{"Pence", Tab, "Net", Tab, "Per copy,", Enter, "before tax."};
   const Script keysOfTheAmendForm{F3, F4, F8};
-  edit("A",
-       name + format + flags + texts + keysOfTheAmendForm +
-           Script{F9, showsAt(2, 23, "UNIT_PRICE"),
-                  showsAt(21, 2, "Added to the inventory: UNIT_PRICE"), Left, hides("Added"), Esc});
+  edit("A", name + format + flags + texts + keysOfTheAmendForm +
+                Script{F9, showsAt(2, 23, "UNIT_PRICE"), blankRow(21), Esc});
   EXPECT_EQ(item("UNIT_PRICE"), Json::parse(R"({
     "names": ["UNIT_PRICE"], "ref": 10, "amended": "02/03/1991", "format": "NUM COMP-3",
     "length": 9, "picture": "S9(7)V99", "sign": "Y", "rounding": "N", "justification": "R",
@@ -31,7 +29,7 @@ TEST_F(ItemsTest, CreatesAnItemFromEveryField) {
 
 TEST_F(ItemsTest, ANewItemThatIsNotStoredLeavesNothing) {
   const std::string before = exported();
-  edit("A", {"NEW", Enter, "NUM", ShiftTab, "A line", Esc, hides("Added"), Esc});
+  edit("A", {"NEW", Enter, "NUM", ShiftTab, "A line", Esc, Esc});
   EXPECT_EQ(exported(), before);
   EXPECT_EQ(remembered("ADINV"), "");
 
@@ -52,20 +50,24 @@ TEST_F(ItemsTest, FindsAnItemByReferenceByListAndByMemory) {
 }
 
 TEST_F(ItemsTest, AmendingKeepsWhatWasLastStored) {
-  edit("A", {"CLIENT", Enter, " COMP", F9, shows("Stored at 09:30:15"), ShiftTab, CtrlL, "Reused.",
-             F9, Tab, Clear, "LOST", Esc, Esc});
+  edit("A", {"CLIENT", Enter, " COMP", F9, ShiftTab, CtrlL, "Reused.", F9, Tab, Clear, "LOST", Esc,
+             Esc});
   const Json amended = item("CUST_NO");
   EXPECT_EQ(amended["format"], "NUM COMP");
   EXPECT_EQ(amended["description"], Json({"Reused."}));
   EXPECT_EQ(amended["amended"], LATER);
 }
 
-// Moving keeps the notice; a change makes it untrue.
-TEST_F(ItemsTest, TheTimeOfAStoreIsShownUntilTheNextChange) {
-  edit("A", {"CLIENT", Enter, F9, Tab, Tab, shows(Msg::StoredAt), "9", hides("Stored"), F9,
-             ShiftTab, ShiftTab, ShiftTab, shows(Msg::StoredAt), CtrlL, hides("Stored"), Esc, Esc});
+// F9 says that it is at work while it stores, and then the cursor goes on where it was.
+TEST_F(ItemsTest, StoringKeepsTheCursorWhereItWas) {
+  const std::vector<std::string>& messages = watchMessageRow();
+  const Script stored{blankRow(MESSAGE_ROW), blankRow(21)};
+  edit("A", Script{"CLIENT", Enter, Tab, Tab, F9} + stored +
+                Script{"9", F9, ShiftTab, ShiftTab, ShiftTab, "Now. ", F9} + stored +
+                Script{"Also ", F9, Esc, Esc});
   EXPECT_EQ(item("CLIENT")["picture"], "9");
-  EXPECT_EQ(item("CLIENT")["description"], Json({"Issued once."}));
+  EXPECT_EQ(item("CLIENT")["description"], Json({"Now. Also Issued once."}));
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), "Working, please wait..."), 4);
 }
 
 TEST_F(ItemsTest, AnEmptiedLengthShowsTheValueThatItKeeps) {

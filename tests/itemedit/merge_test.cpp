@@ -9,9 +9,15 @@ namespace {
 class MergeTest : public ItemEditTest {
  protected:
   void merge(const std::string& merged, const std::string& kept) {
-    edit("C",
-         {merged, Enter, Clear, kept, Enter, showsAt(14, 32, merged), "Y", Enter, hides("for good"),
-          showsAt(5, 27, kept), showsAt(21, 2, "Merged and erased: " + merged), Esc});
+    edit("C", Script{merged, Enter, Clear, kept, Enter, showsAt(14, 32, merged), "Y", Enter} +
+                  startsAfresh(kept) + Script{Esc});
+  }
+
+  // Either answer clears the warning and the message row, and the next pass begins.
+  static Script startsAfresh(const std::string& kept) {
+    return {blankRow(14),          blankRow(21),
+            blankRow(MESSAGE_ROW), showsAt(3, 27, std::string(30, ' ')),
+            showsAt(5, 27, kept),  shows(Msg::NameFieldKeys)};
   }
 
   // The items of the one entity, each with its role after a colon.
@@ -93,13 +99,16 @@ TEST_F(MergeTest, RefusesNamesThatCannotBeMerged) {
   }
 }
 
+// Only the merge says that it is at work.
 TEST_F(MergeTest, AnsweringNoChangesNothingAndStartsAfresh) {
+  const std::vector<std::string>& messages = watchMessageRow();
   merge("CLIENT", "ACCOUNT");
   const std::string before = exported();
-  edit("C", {F2, "SP", Enter, Clear, F9, Enter, "TOWN", F9, showsAt(14, 32, "SPARE"), "N", Enter,
-             hides("SPARE"), showsAt(5, 27, "ACCOUNT"), shows(Msg::NameFieldKeys),
-             shows(Msg::NothingMerged), hides("Merged"), "X", hides("Nothing"), Esc});
+  edit("C", Script{F2, "SP", Enter, Clear, F9, Enter, "TOWN", F9, showsAt(14, 32, "SPARE"), "N",
+                   Enter, hides("SPARE")} +
+                startsAfresh("ACCOUNT") + Script{Esc});
   EXPECT_EQ(exported(), before);
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), "Working, please wait..."), 1);
 }
 
 }  // namespace

@@ -8,16 +8,14 @@ using NamesTest = ItemEditTest;
 TEST_F(NamesTest, AddsAndDeletesNamesWithTheListInView) {
   const Script open{Clear, "1", Enter, showsAt(3, 38, "    1"), shows("ACCOUNT")};
   const Script add{"a", Enter, "buyer no", Enter, showsAt(14, 25, "BUYER_NO")};
-  const Script remove{
-      "d", Enter, "CLIENT", F9, showsAt(13, 25, "BUYER_NO"), shows("deleted: CLIENT")};
+  const Script remove{"d", Enter, "CLIENT", F9, showsAt(13, 25, "BUYER_NO"), hides("CLIENT")};
   edit("B", Script{"NOBODY", Enter} + refused(Msg::NoSuchDataItem) + open + add + remove +
                 Script{Esc, showsAt(4, 37, "BUYER_NO"), Esc});
   EXPECT_EQ(item("CUST_NO")["names"], Json({"CUST_NO", "ACCOUNT", "BUYER_NO"}));
   EXPECT_EQ(item("CUST_NO")["amended"], LATER);
 
   edit("B", {Enter, "D", Tab, F2, shows("or type"), Esc, hides("or type"), shows("ACCOUNT"), F2,
-             End, Enter, showsAt(13, 25, "  "), showsAt(21, 2, "Name deleted: BUYER_NO"), "a",
-             hides("deleted"), Esc, Esc});
+             End, Enter, showsAt(13, 25, "  "), hides("BUYER_NO"), blankRow(21), Esc, Esc});
   EXPECT_EQ(item("CUST_NO")["names"], Json({"CUST_NO", "ACCOUNT"}));
   EXPECT_EQ(remembered("ADINV"), "");
 }

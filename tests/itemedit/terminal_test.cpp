@@ -46,8 +46,7 @@ TEST_F(ItemEditTerminalTest, CreatesAnItemGivesItASecondNameAndMergesIntoThat) {
   merge.press({"End", "Enter", "F9"});
   ASSERT_TRUE(merge.shows("for good: TOWN"));
   enter(merge, "y");
-  ASSERT_TRUE(merge.shows("Merged and erased: TOWN"));
-  ASSERT_TRUE(merge.hides("for good"));
+  ASSERT_TRUE(merge.hides("TOWN"));
   leave(merge);
 
   EXPECT_EQ(item("BOROUGH")["format"], "ALPHA");

@@ -82,9 +82,8 @@ TEST_F(AttributesTest, StoresEveryFieldOfAnEntityAndDatesItAndItsDiagram) {
   Json expected = entity("CUSTOMER");
   edit("A", "SALES", "CUSTOMER",
        Script{F1, shows(Msg::EntityHelp), Esc, Clear, "40000", Enter} + refused(Msg::BadNumber) +
-           Script{Clear, "64",  Enter, "week", Tab,       "1x",  Down,
-                  "2",   Enter, "3",   Enter,  "4",       Enter, "y",
-                  Enter, "y",   Enter, End,    " Often.", F9,    shows(Msg::StoredAt)});
+           Script{Clear, "64", Enter, "week", Tab,   "1x", Down,  "2", Enter,     "3",
+                  Enter, "4",  Enter, "y",    Enter, "y",  Enter, End, " Often.", F9});
   expected.update({{"length", 64},
                    {"period", "WEEK"},
                    {"insertions", "1"},
@@ -124,8 +123,8 @@ TEST_F(AttributesTest, StoresEveryFieldOfARelationshipAndDatesOnlyItsDiagram) {
 TEST_F(AttributesTest, SteppingStoresAndEscDropsOnlyWhatIsOnTheScreen) {
   edit("A", "SALES", "CUSTOMER",
        {shows(Msg::NextKey), "0", F3, showsAt(2, 15, "CUSTOMER"), F9, F4,  //
-        shows(Msg::PreviousAndNextKeys), showsAt(2, 15, "ORDER   "), hides("Buys"), hides("Stored"),
-        Up, "Taken by phone.", F4,  //
+        shows(Msg::PreviousAndNextKeys), showsAt(2, 15, "ORDER   "), hides("Buys"), Up,
+        "Taken by phone.", F4,  //
         shows(Msg::PreviousKey), hides("F4"), showsAt(2, 63, "    3"), "5", F4});
   EXPECT_EQ(entity("CUSTOMER")["length"], 1200);
   EXPECT_EQ(entity("ORDER")["description"], Json{"Taken by phone."});
@@ -138,15 +137,19 @@ TEST_F(AttributesTest, SteppingStoresAndEscDropsOnlyWhatIsOnTheScreen) {
   edit("B", "STOCK", "MADE_OF", {hides("F3"), hides("F4"), F3, F4});
 }
 
-TEST_F(AttributesTest, TheTimeOfAStoreIsShownUntilTheNextChange) {
-  edit("A", "SALES", "CUSTOMER", {F9, Tab, shows(Msg::StoredAt), "day", hides("Stored")});
-  edit("B", "SALES", "PLACES", {F9, Tab, shows(Msg::StoredAt), "y", hides("Stored")});
-  EXPECT_EQ(entity("CUSTOMER")["period"], "");
+// F9 shows the record again as it was stored, from its first field.
+TEST_F(AttributesTest, StoringShowsTheRecordAgainFromItsFirstField) {
+  edit("A", "SALES", "CUSTOMER",
+       {Tab, "day", F9, blankRow(21), showsAt(6, 15, "DAY "), Clear, "5", F9, Tab, "x"});
+  EXPECT_EQ(entity("CUSTOMER")["period"], "DAY");
+  EXPECT_EQ(entity("CUSTOMER")["length"], 5);
+  edit("B", "SALES", "PLACES", {Clear, "cash", F9, blankRow(21), Clear, "paid", F9, Tab, "y"});
+  EXPECT_EQ(sales()["relationships"][0]["role"], "PAID");
 }
 
 // Storing what has not changed still dates the entity and its diagram.
 TEST_F(AttributesTest, AnEmptiedLengthKeepsItsValueAndIsStoredWithADate) {
-  edit("A", "SALES", "CUSTOMER", {Clear, Tab, showsAt(4, 15, "120"), F9, shows(Msg::StoredAt)});
+  edit("A", "SALES", "CUSTOMER", {Clear, Tab, showsAt(4, 15, "120"), F9});
   EXPECT_EQ(entity("CUSTOMER")["length"], 120);
   EXPECT_EQ(entity("CUSTOMER")["amended"], LATER);
   EXPECT_EQ(sales()["amended"], LATER);

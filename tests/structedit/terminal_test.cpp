@@ -33,7 +33,7 @@ TEST_F(FromTheMenuTest, AmendsEntities) {
 TEST_F(FromTheMenuTest, AmendsRelationships) {
   ASSERT_TRUE(terminal.answers({{{"e"}, "choose a relationship"},
                                 {{"F2", "Enter", "F2"}, "Detail  PAYMENT"},
-                                {{"Enter", "F4", "Tab", "y", "F9"}, "Stored at"}}));
+                                {{"Enter", "F4", "Tab", "y", "F9"}, "Optional            Y"}}));
   leave();
   EXPECT_EQ(sales()["relationships"][1]["optional"], true);
 }

@@ -27,16 +27,14 @@ const std::vector<Turn> WALK{
     {{"sales", "F9"}, "Printed printouts/0001-schemabuild"},
     {{"a"}, "Name or reference"},
     {{"F2", "card", "Enter"}, "UNDEFINED"},
-    {{"C-h", "alpha", "Tab", "C-h", "12", "F9"}, "Stored at"},
-    {{"Escape"}, "Name or reference"},
+    {{"C-h", "alpha", "Tab", "C-h", "12", "F9", "Escape"}, "Name or reference"},
     {{"Escape"}, MENU},
     {{"i"}, "LDS Name:"},
     {{"sales", "Enter", "2", "F9"}, MENU},
     // An entity's volume.
     {{"d"}, "choose an entity"},
     {{"sales", "Enter", "F2", "pay", "Enter"}, "Operational master"},
-    {{"C-h", "321", "F9"}, "Stored at"},
-    {{"Escape"}, "choose an entity"},
+    {{"C-h", "321", "F9", "Escape"}, "choose an entity"},
     {{"Escape"}, MENU},
     // A DFD set, and a faulty one.
     {{"h"}, "Directory of its pictures"},
