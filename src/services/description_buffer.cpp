@@ -24,6 +24,7 @@ int DESCRIPTION_BUFFER::endOfLine() const { return std::min(lengthOf(lineText(li
 // A character that leaves no room for the line's last word is refused, so that it never pushes
 // out a character that the user wrote before.
 bool DESCRIPTION_BUFFER::type(char character) {
+  if (character == ' ' && column_ == WIDTH && lengthOf(current()) == WIDTH - 1) return breakLine();
   const std::string before = current();
   current().insert(column_++ - 1, 1, character);
   if (!wrap()) {
@@ -126,6 +127,15 @@ bool DESCRIPTION_BUFFER::wrap() {
     moveTo(line_, column_);
   }
   changed_ = true;
+  return true;
+}
+
+// A blank in the last column ends the line as it is: the next word that is typed begins the next
+// line, before what that line holds. No line is left starting with a blank.
+bool DESCRIPTION_BUFFER::breakLine() {
+  if (line_ == LINES) return false;
+  moveTo(line_ + 1, 1);
+  followCursor();
   return true;
 }
 

@@ -19,6 +19,7 @@ class DESCRIPTION_BUFFER {
 
   // Inserts a character; a line that it fills gives its last word to the next line. False, and
   // nothing changed, when the word has nowhere to go: the line is one word, or line 50 is in use.
+  // A blank in the last column is a word break: the cursor goes to the start of the next line.
   bool type(char character);
   // Carries out a key that moves, deletes, splits or re-flows. A full line that the cursor is
   // then on gives its last word to the next line where it can; where it cannot, it stays as it is.
@@ -43,6 +44,7 @@ class DESCRIPTION_BUFFER {
   bool change(KEY_CODE key);
   // Moves the last word of a filled line on; false, having changed nothing, when it cannot.
   bool wrap();
+  bool breakLine();
   bool split();
   bool reflow();
   void replaceLines(int first, int count, const std::vector<std::string>& replacement);

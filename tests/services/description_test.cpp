@@ -98,6 +98,29 @@ TEST_F(DescriptionTest, AFullLineThatTheCursorReachesIsWrapped) {
   EXPECT_EQ(console.bells(), 0);
 }
 
+// A blank in the last column ends the line: the next word begins the next line, and no line
+// begins with a blank.
+TEST_F(DescriptionTest, ABlankInTheLastColumnIsAWordBreak) {
+  const std::string full = repeated('A', 30) + " " + repeated('B', 33);
+  Lines fifty(50, "z");
+  fifty.back() = full;
+  const struct {
+    Lines before;
+    Script keys;
+    Lines after;
+  } cases[] = {
+      {{full, "XYZ"}, {End, " "}, {full, "XYZ"}},
+      {{full, "XYZ"}, {End, " ", "CD "}, {full, "CD XYZ"}},
+      {{full}, {End, " "}, {full}},
+      {{full, "", "last"}, {End, " ", "next"}, {full, "next", "last"}},
+  };
+  for (const auto& [before, keys, after] : cases) EXPECT_EQ(edited(before, keys), after);
+  EXPECT_EQ(console.bells(), 0);
+  // Line 50 has no line after it.
+  EXPECT_EQ(edited(fifty, {CtrlPgDn, " ", "?"}), fifty);
+  EXPECT_EQ(console.bells(), 2);
+}
+
 TEST_F(DescriptionTest, HoldsFiftyLinesAndScrollsThroughThem) {
   Lines sixty;
   for (int number = 1; number <= 60; ++number) sixty.push_back("line " + std::to_string(number));
