@@ -106,7 +106,15 @@ TEST_F(ItemEditTerminalTest, APastedTextKeepsItsAsciiAndTwoEscsLeave) {
     items.type(pasted);
     ASSERT_TRUE(items.shows(ascii)) << entry;
     items.press({"F9"});
-    ASSERT_TRUE(items.shows("Stored at")) << entry;
+    const auto descriptionStored = [&] {
+      const Json now = stored();
+      for (const Json& item : now["items"]) {
+        if (item["names"][0] == name)
+          return item["description"][0].get<std::string>().starts_with(ascii);
+      }
+      return false;
+    };
+    ASSERT_TRUE(items.eventually(descriptionStored)) << entry;
     items.type("\033\033");
     EXPECT_TRUE(items.endsCleanly()) << entry;
 
