@@ -317,10 +317,11 @@ TEST_F(DurabilityTest, AFailedSyncIsToldAsWhatTheRepositoryThenHolds) {
       Database reader(schema, place / "repository.db", Database::Access::ReadOnly);
       ASSERT_EQ(reader.DML_INIT(0), DB_STATUS_OK);
       const std::vector<std::string> stored = names(reader, "BOXES");
-      const std::optional<bool> told = failure.isStored();
-      EXPECT_EQ(told.has_value(), !test.readsFail) << test.description;
-      if (told) {
-        EXPECT_EQ(stored.size() == 2, *told) << test.description;
+      const StoredChange told = failure.stored();
+      EXPECT_EQ(told == StoredChange::Unknown, test.readsFail) << test.description;
+      if (told != StoredChange::Unknown) {
+        EXPECT_EQ(stored.size() == 2, told == StoredChange::StoredPerhapsUnsafe)
+            << test.description;
       }
       EXPECT_EQ(stored.front(), "ONE");
     }

@@ -1,5 +1,9 @@
 #include "support/terminal.h"
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 #include "base/text.h"
 #include "itemedit/itemedit_test.h"
 
@@ -125,6 +129,66 @@ TEST_F(ItemEditTerminalTest, APastedTextKeepsItsAsciiAndTwoEscsLeave) {
   }
   EXPECT_EQ(storedNow(), expected);
   EXPECT_THAT(brokenRules(), IsEmpty());
+}
+
+// Each lock call of a store fails once, as where the file system's lock service fails. The commit
+// is followed by the lock of the next transaction: whichever call failed, the fatal-error screen
+// must say what the repository then holds.
+TEST_F(ItemEditTerminalTest, SaysOfAStoreWhoseLockFailedWhatTheRepositoryHolds) {
+  if (std::system("strace -o /dev/null true 2>/dev/null") != 0) {
+    GTEST_SKIP() << "strace, which makes the locks fail, is not installed or may not trace";
+  }
+  const auto callsSoFar = [&] {
+    std::ifstream log(directory.path() / "calls");
+    return static_cast<int>(std::count(std::istreambuf_iterator<char>(log), {}, '\n'));
+  };
+  int before = 0;
+  int after = 0;
+  {
+    Terminal counted("strace -f -qq -o calls -e trace=fcntl itemedit S: A", directory.path());
+    ASSERT_TRUE(counted.shows("Name or reference"));
+    enter(counted, "counted");
+    ASSERT_TRUE(counted.shows("Next field"));
+    before = callsSoFar();
+    counted.press({"F9"});
+    ASSERT_TRUE(counted.shows("Name or reference"));
+    after = callsSoFar();
+    leave(counted);
+  }
+  ASSERT_GT(after, before);
+
+  int storedThoughFailed = 0;
+  for (int call = before + 1; call <= after; ++call) {
+    const std::string name = "CALL" + std::to_string(call);
+    Terminal items("strace -f -qq -o /dev/null -e trace=fcntl -e inject=fcntl:error=ENOLCK:when=" +
+                       std::to_string(call) + " itemedit S: A",
+                   directory.path(), {80, 24});
+    ASSERT_TRUE(items.shows("Name or reference"));
+    items.press(std::vector<std::string>(30, "C-h"));  // the name of the last run is offered
+    enter(items, name);
+    ASSERT_TRUE(items.shows("Next field"));
+    items.press({"F9"});
+    const auto hasEnded = [](const std::string& screen) {
+      return screen.find("Error code") != std::string::npos ||
+             screen.find("F2 List") != std::string::npos;
+    };
+    ASSERT_TRUE(items.eventually([&] { return hasEnded(items.screen()); }));
+    const std::string screen = items.screen();
+    if (screen.find("Error code") == std::string::npos) {
+      leave(items);
+      EXPECT_NE(item(name), nullptr) << call;
+      continue;
+    }
+    items.press({"Enter"});
+    EXPECT_EQ(items.exitStatus(), 0);
+    if (item(name) != nullptr) {
+      ++storedThoughFailed;
+      EXPECT_THAT(screen, testing::HasSubstr("Database failure - last change stored")) << call;
+    } else {
+      EXPECT_THAT(screen, testing::HasSubstr("Database failure - last change not stored")) << call;
+    }
+  }
+  EXPECT_GT(storedThoughFailed, 0) << "no lock after the commit failed";
 }
 
 }  // namespace

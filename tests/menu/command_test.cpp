@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "companions/exchange/exchange.h"
 #include "schema/schema.h"
@@ -207,6 +210,49 @@ TEST_F(CommandTest, SaysWhetherAnImportWhoseSyncFailedIsStored) {
   const std::string exported = talmerion("export").output;
   for (const char* name : {"ONE", "TWO", "THREE", "KEPT"}) EXPECT_THAT(exported, HasSubstr(name));
   EXPECT_THAT(exported, testing::Not(HasSubstr("LOST")));
+}
+
+// Each of an import's lock calls fails once, as where the file system's lock service fails. A
+// commit is followed by the lock of the next transaction: whichever call failed, what the import
+// says must be what the export then finds.
+TEST_F(CommandTest, SaysOfAnImportWhoseLockFailedWhatTheRepositoryHolds) {
+  if (std::system("strace -o /dev/null true 2>/dev/null") != 0) {
+    GTEST_SKIP() << "strace, which makes the locks fail, is not installed or may not trace";
+  }
+  const auto importUnder = [&](const std::string& before, const std::string& name) {
+    project.write(name + ".json", R"({"items": [{"names": [")" + name + R"("]}]})");
+    return talmerion("import " + name + ".json", before);
+  };
+  ASSERT_EQ(importUnder("", "FIRST").status, 0);
+  const fs::path calls = elsewhere.path() / "calls";
+  ASSERT_EQ(
+      importUnder("strace -f -qq -o '" + calls.string() + "' -e trace=fcntl", "COUNTED").status, 0);
+  std::ifstream log(calls);
+  const auto count = std::count(std::istreambuf_iterator<char>(log), {}, '\n');
+  ASSERT_GT(count, 20);
+
+  int storedThoughFailed = 0;
+  for (int call = 1; call <= count; ++call) {
+    const std::string name = "CALL" + std::to_string(call);
+    const Result result =
+        importUnder("strace -f -qq -o /dev/null -e trace=fcntl -e inject=fcntl:error=ENOLCK:when=" +
+                        std::to_string(call),
+                    name);
+    const bool isStored = talmerion("export").output.find('"' + name + '"') != std::string::npos;
+    if (result.status == 0) {
+      EXPECT_EQ(result.output, "Added 1 item; kept nothing.\n") << call;
+      EXPECT_TRUE(isStored) << call;
+      continue;
+    }
+    EXPECT_EQ(result.status, 1) << call;
+    if (isStored) {
+      ++storedThoughFailed;
+      EXPECT_THAT(result.errors, HasSubstr("; the import is stored\n")) << call;
+    } else {
+      EXPECT_THAT(result.errors, testing::Not(HasSubstr("stored"))) << call;
+    }
+  }
+  EXPECT_GT(storedThoughFailed, 0) << "no lock after the commit failed";
 }
 
 // Each name of the file has a log of its own: a program that reached the repository by another

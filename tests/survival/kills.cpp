@@ -87,8 +87,9 @@ bool isTracedBy(pid_t child, pid_t tracer) {
 
 // What a program says of the change whose commit failed.
 bool isToldStored(const std::string& failure) {
-  return failure.find("change stored, perhaps not yet safe on disk") != std::string::npos ||
-         failure.find("the import is stored, but may not be safe") != std::string::npos;
+  return failure.find("last change stored") != std::string::npos ||
+         failure.find("change stored, perhaps not yet safe on disk") != std::string::npos ||
+         failure.find("the import is stored") != std::string::npos;
 }
 
 bool isToldLost(const std::string& failure) {

@@ -305,17 +305,19 @@ ImportSummary importModel(Database& database, const ModelFile& file, std::string
   } catch (const StorageError& failure) {
     throw nothingImported(failure);
   } catch (const CommitFailure& failedCommit) {
-    const StorageError failure = storageError(failedCommit.databaseCode());
-    const std::optional<bool> isStored = failedCommit.isStored();
-    if (!isStored) {
-      throw StorageError(std::string(failure.what()) +
-                         "; the repository cannot tell whether the import is stored: export it to "
-                         "look before you import again");
+    const std::string failure = storageError(failedCommit.databaseCode()).what();
+    switch (failedCommit.stored()) {
+      case StoredChange::Lost: throw nothingImported(StorageError(failure));
+      case StoredChange::Stored: throw StorageError(failure + "; the import is stored");
+      case StoredChange::StoredPerhapsUnsafe:
+        throw StorageError(failure +
+                           "; the import is stored, but may not be safe on the disk until a later "
+                           "change is stored");
+      case StoredChange::Unknown: break;
     }
-    if (!*isStored) throw nothingImported(failure);
-    throw StorageError(std::string(failure.what()) +
-                       "; the import is stored, but may not be safe on the disk until a later "
-                       "change is stored");
+    throw StorageError(failure +
+                       "; the repository cannot tell whether the import is stored: export it to "
+                       "look before you import again");
   } catch (const std::bad_alloc&) {
     throw nothingImported(StorageError("the memory ran out"));
   }

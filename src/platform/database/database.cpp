@@ -2,6 +2,7 @@
 
 #include "platform/database/database.h"
 
+#include <optional>
 #include <utility>
 
 #include "platform/database/session.h"
@@ -16,24 +17,31 @@ constexpr int DEFAULT_INTERRUPT = 0x66;
 constexpr int LAST_INTERRUPT = 255;
 constexpr int DATABASE_ERROR_CODE = 5;
 
-// Closes the session after a failed commit, and says whether the repository holds that commit
-// all the same. The log may hold it though the sync failed, and the next program would find it
-// there; only a connection of its own, once this one is closed, sees the log as that program will.
-// The lock keeps other writers out until then. A repository that cannot be read back either
-// cannot tell, and a stored change must never be told as lost.
-std::optional<bool> isStoredAfterFailure(std::shared_ptr<Session>& session) {
-  const std::int64_t attempted = session->file().commits() + 1;
+// Closes the session after a failed commit, and says what the repository holds of the change.
+// When the commit itself failed, the log may hold it though the sync failed, and the next program
+// would find it there; only a connection of its own, once this one is closed, sees the log as that
+// program will. The lock keeps other writers out until then. A repository that cannot be read
+// back either cannot tell, and a stored change must never be told as lost.
+StoredChange storedAfterFailure(std::shared_ptr<Session>& session) {
+  const std::int64_t asked = session->file().commitsAsked();
+  const bool isCommitted = asked == session->file().commits();
   const std::filesystem::path file = session->file().file();
   const auto lock = session->file().lock();
   session.reset();
+  if (isCommitted) return StoredChange::Stored;
   const std::optional<std::int64_t> commits = database::RepositoryFile::commitsIn(file);
-  if (!commits) return std::nullopt;
-  return *commits >= attempted;
+  if (!commits) return StoredChange::Unknown;
+  return *commits >= asked ? StoredChange::StoredPerhapsUnsafe : StoredChange::Lost;
 }
 
-std::string whatWasStored(std::optional<bool> isStored) {
-  if (!isStored) return " - last change perhaps stored: look first";
-  return *isStored ? " - change stored, perhaps not yet safe on disk" : " - last change not stored";
+std::string whatWasStored(StoredChange stored) {
+  switch (stored) {
+    case StoredChange::Lost: return " - last change not stored";
+    case StoredChange::Stored: return " - last change stored";
+    case StoredChange::StoredPerhapsUnsafe: return " - change stored, perhaps not yet safe on disk";
+    case StoredChange::Unknown: break;
+  }
+  return " - last change perhaps stored: look first";
 }
 
 // Carries out a step that commits. A program must not go on as if its work were stored when it is
@@ -46,16 +54,16 @@ void commitOrStop(std::shared_ptr<Session>& session, void (Session::*step)()) {
     return DB_STATUS_OK;
   });
   if (status == DB_STATUS_OK) return;
-  throw CommitFailure(status, isStoredAfterFailure(session));
+  throw CommitFailure(status, storedAfterFailure(session));
 }
 
 }  // namespace
 
-CommitFailure::CommitFailure(DbStatus status, std::optional<bool> isStored)
+CommitFailure::CommitFailure(DbStatus status, StoredChange stored)
     : FatalError(DATABASE_ERROR_CODE, status,
                  std::string(status == DB_STATUS_FULL ? "Database full" : "Database failure") +
-                     whatWasStored(isStored)),
-      isStored_(isStored) {}
+                     whatWasStored(stored)),
+      stored_(stored) {}
 
 bool Database::createIfMissing(const SchemaDefinition& schema, const std::filesystem::path& file) {
   return database::RepositoryFile::createIfMissing(database::Catalog(schema), file);

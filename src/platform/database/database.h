@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -27,18 +26,23 @@ enum class Role { RunUnit, Member, Owner };
 using CURRENCY_SLOT = int;
 inline constexpr CURRENCY_SLOT LAST_CURRENCY_SLOT = 29;
 
+// What the repository holds of the change that a failed commit was to store.
+enum class StoredChange {
+  Lost,
+  Stored,               // and synced: what failed came after the commit
+  StoredPerhapsUnsafe,  // a sync failed, but the log holds it; safe once a later change is stored
+  Unknown,              // the repository cannot be read back to tell
+};
+
 // A commit that failed, as the fatal error 5 with the storage's status. A sync that fails may
 // leave the commit in the log all the same, so the repository is read back after the failure.
 class CommitFailure : public FatalError {
  public:
-  // `isStored` is empty when the repository could not be read back either.
-  CommitFailure(DbStatus status, std::optional<bool> isStored);
-  // Whether the repository holds the change all the same; nothing when that cannot be told. Until
-  // a later commit succeeds a stored change may not be safe on the disk.
-  std::optional<bool> isStored() const { return isStored_; }
+  CommitFailure(DbStatus status, StoredChange stored);
+  StoredChange stored() const { return stored_; }
 
  private:
-  std::optional<bool> isStored_;
+  StoredChange stored_;
 };
 
 // A network-model database in one file. It keeps a current of run unit (the "run unit" below), a

@@ -269,7 +269,7 @@ RepositoryFile::RepositoryFile(const Catalog& catalog, const fs::path& file, boo
     serial_ = storedSerial_ = connection_.number("SELECT last FROM serial");
     if (writable) {
       connection_.execute(CREATE_COMMIT_COUNTER);
-      commits_ = connection_.number("SELECT number FROM commits");
+      commits_ = commitsAsked_ = connection_.number("SELECT number FROM commits");
       rowsChangedAtBegin_ = connection_.rowsChanged();
     }
   } catch (const Unavailable&) {
@@ -295,9 +295,14 @@ void RepositoryFile::checkMarks(const Catalog& catalog, const fs::path& file) {
   }
 }
 
+// A call that fails after COMMIT, such as the lock of the next transaction, leaves the commit
+// stored and synced: only commits_ tells that apart from a commit that failed.
 void RepositoryFile::commit() {
+  if (isWritable() && connection_.rowsChanged() != rowsChangedAtBegin_) {
+    commitsAsked_ = commits_ + 1;
+  }
   if (connection_.failure() != DB_STATUS_OK) throw Failure{connection_.failure()};
-  if (!isWritable() || connection_.rowsChanged() == rowsChangedAtBegin_) return;
+  if (commitsAsked_ == commits_) return;
   if (serial_ != storedSerial_) {
     Query(connection_, storeSerial_, [] { return "UPDATE serial SET last = ?"; })
         .bind(serial_)
@@ -305,10 +310,10 @@ void RepositoryFile::commit() {
     storedSerial_ = serial_;
   }
   Query(connection_, countCommit_, [] { return "UPDATE commits SET number = ?"; })
-      .bind(commits_ + 1)
+      .bind(commitsAsked_)
       .run();
   connection_.execute("COMMIT");
-  ++commits_;
+  commits_ = commitsAsked_;
   begin();
 }
 
@@ -328,8 +333,8 @@ void RepositoryFile::rollBack() {
 
 // A writer takes SQLite's write lock at once, so that no outside tool changes what it has read.
 void RepositoryFile::begin() {
-  connection_.execute(isWritable() ? "BEGIN IMMEDIATE" : "BEGIN");
   rowsChangedAtBegin_ = connection_.rowsChanged();
+  connection_.execute(isWritable() ? "BEGIN IMMEDIATE" : "BEGIN");
 }
 
 }  // namespace talmerion::database

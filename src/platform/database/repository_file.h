@@ -66,6 +66,9 @@ class RepositoryFile {
 
   // How many commits the repository held when this opened it, and this one has added since.
   std::int64_t commits() const { return commits_; }
+  // The same once the last commit that was asked for is stored; one more than commits() while
+  // it is not, or has failed.
+  std::int64_t commitsAsked() const { return commitsAsked_; }
   // The same, as a connection of its own finds it in the file and its log; nullopt when it cannot
   // be read. After a failed sync it may find a commit that its writer could not see through.
   static std::optional<std::int64_t> commitsIn(const std::filesystem::path& file);
@@ -94,6 +97,7 @@ class RepositoryFile {
   std::int64_t serial_ = 0;
   std::int64_t storedSerial_ = 0;
   std::int64_t commits_ = 0;
+  std::int64_t commitsAsked_ = 0;
   std::int64_t rowsChangedAtBegin_ = 0;
   Statement storeSerial_;
   Statement countCommit_;
