@@ -1,12 +1,14 @@
 // The talmerion executable itself, from a shell and in a terminal.
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "companions/exchange/exchange.h"
@@ -32,8 +34,14 @@ class CommandTest : public testing::Test {
   // `before` stands before the program: shell commands that run first, such as a ulimit and
   // `&&`, or a command that runs it, such as strace.
   Result talmerion(const std::string& arguments, const std::string& before = "") const {
-    const std::string command = "cd '" + project.path().string() + "' && " + before +
-                                " '" TALMERION_BIN_DIR "/talmerion'" + " </dev/null >'" +
+    return run("talmerion", arguments, before);
+  }
+
+  // Any of the programs, without a terminal.
+  Result run(const std::string& program, const std::string& arguments,
+             const std::string& before = "") const {
+    const std::string command = "cd '" + project.path().string() + "' && " + before + " '" +
+                                TALMERION_BIN_DIR + "/" + program + "'" + " </dev/null >'" +
                                 (elsewhere.path() / "out").string() + "' 2>'" +
                                 (elsewhere.path() / "err").string() + "' " + arguments;
     const int status = std::system(command.c_str());
@@ -85,10 +93,14 @@ TEST_F(CommandTest, ImportsIntoANewProjectAndExportsIt) {
   EXPECT_THAT(imported.output, HasSubstr("Added 1 item"));
   EXPECT_THAT(project.read("TX.PTR"), HasSubstr("S:"));
   expectRefusal("import bad.json", "bad.json: ");
+  project.write("more.json", R"({"items": [{"names": ["MORE"]}]})");
+  expectRefusal("import more.json >/dev/full",
+                "cannot write to standard output; the import is stored");
 
   const Result exported = talmerion("export");
   EXPECT_EQ(exported.status, 0);
   EXPECT_THAT(exported.output, HasSubstr("CUST_NO"));
+  EXPECT_THAT(exported.output, HasSubstr("MORE"));
   expectRefusal("export >/dev/full", "cannot write");
   const Result limited = talmerion("export", "ulimit -f 1 &&");
   EXPECT_EQ(limited.status, 1);
@@ -169,6 +181,60 @@ TEST_F(CommandTest, SaysThatTheMemoryRanOutDuringAnExport) {
   EXPECT_EQ(limited.errors,
             "talmerion: the memory ran out during the export; what it wrote is incomplete\n");
   EXPECT_THAT(talmerion("export").output, HasSubstr("\"N39999\""));
+}
+
+// Wherever the memory runs out, in reading the file or inside the repository, the import says so.
+TEST_F(CommandTest, SaysThatTheMemoryRanOutWhereverItRunsOut) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer needs more memory than the limit allows";
+#endif
+  project.write("big.json", manyItems());
+  int insideTheRepository = 0;
+  for (int kilobytes = 20'000; kilobytes <= 60'000; kilobytes += 2'000) {
+    const Result result =
+        talmerion("import big.json", "ulimit -v " + std::to_string(kilobytes) + " &&");
+    if (result.status == 0) continue;
+    EXPECT_THAT(result.errors, MatchesRegex("talmerion: [^\n]*the memory ran out[^\n]*\n"))
+        << kilobytes;
+    if (result.errors.find("(database status 19)") != std::string::npos) ++insideTheRepository;
+    EXPECT_THAT(project.entries(), testing::ElementsAre("big.json")) << kilobytes;
+  }
+  EXPECT_GT(insideTheRepository, 0) << "the memory never ran out inside the repository";
+}
+
+TEST_F(CommandTest, NamesTheLimitOnTheSizeOfFilesThatAnImportPasses) {
+  project.write("big.json", manyItems());
+  expectRefusal("import big.json",
+                "a file would pass the limit on the size of files \\(ulimit -f\\) \\(database "
+                "status 17\\); nothing was imported",
+                "ulimit -f 2000 &&");
+  EXPECT_THAT(project.entries(), testing::ElementsAre("big.json"));
+}
+
+// A named pipe would keep a program waiting for ever; a directory has several links, as though it
+// were a file of several names; a link that leads nowhere is no repository to make.
+TEST_F(CommandTest, RefusesWhatIsNoFileAtOnceAndSaysWhatItIs) {
+  project.write("good.json", R"({"items": [{"names": ["CUST_NO"]}]})");
+  const fs::path repository = project.path() / "repository.db";
+  const std::vector<std::pair<std::function<void()>, std::string>> cases = {
+      {[&] { ASSERT_EQ(mkfifo(repository.c_str(), 0600), 0); }, "is a named pipe, not a file"},
+      {[&] { fs::create_directory(repository); }, "is a directory, not a file"},
+      {[&] { fs::create_symlink(project.path() / "gone" / "repository.db", repository); },
+       "is a link to [^ ]*/gone/repository.db, which does not exist; point the link at the "
+       "repository, or remove it"},
+  };
+  for (const auto& [make, reason] : cases) {
+    make();
+    for (const auto& [program, arguments] :
+         {std::pair{"talmerion", "export"}, std::pair{"talmerion", "import good.json"},
+          std::pair{"sumprint", "S:"}, std::pair{"itemedit", "S: A"}}) {
+      const Result result = run(program, arguments, "timeout 20");
+      EXPECT_THAT(result.errors, testing::ContainsRegex(reason)) << program << " " << arguments;
+    }
+    EXPECT_THAT(project.entries(),
+                testing::ElementsAre("good.json", testing::StartsWith("repository.db")));
+    fs::remove(repository);
+  }
 }
 
 TEST_F(CommandTest, SaysThatTheLimitOnTheSizeOfFilesIsTooLowForTheSharedMemory) {

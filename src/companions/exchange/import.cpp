@@ -303,9 +303,11 @@ ImportSummary importModel(Database& database, const ModelFile& file, std::string
     work.complete();
     return summary;
   } catch (const StorageError& failure) {
-    throw nothingImported(failure);
+    if (failure.status() == DB_STATUS_OK) throw nothingImported(failure);
+    throw nothingImported(storageError(failure.status(), database.storageFailure()));
   } catch (const CommitFailure& failedCommit) {
-    const std::string failure = storageError(failedCommit.databaseCode()).what();
+    const std::string failure =
+        storageError(failedCommit.databaseCode(), database.storageFailure()).what();
     switch (failedCommit.stored()) {
       case StoredChange::Lost: throw nothingImported(StorageError(failure));
       case StoredChange::Stored: throw StorageError(failure + "; the import is stored");

@@ -2,10 +2,14 @@
 
 namespace talmerion::exchange {
 
-StorageError storageError(DbStatus status) {
-  const std::string what =
-      status == DB_STATUS_FULL ? "the disk is full" : "the repository cannot be read or written";
-  return StorageError(what + " (database status " + std::to_string(status) + ")");
+StorageError storageError(DbStatus status, const std::string& cause) {
+  const bool isNamed = status == DB_STATUS_FULL || status == DB_STATUS_NO_MEMORY;
+  const std::string what = isNamed && !cause.empty()  ? cause
+                           : status == DB_STATUS_FULL ? "the disk is full"
+                           : status == DB_STATUS_NO_MEMORY
+                               ? "the memory ran out"
+                               : "the repository cannot be read or written";
+  return StorageError(what + " (database status " + std::to_string(status) + ")", status);
 }
 
 void done(DbStatus status) {

@@ -14,10 +14,17 @@ namespace talmerion::exchange {
 // The repository failed under the exchange, rather than refusing what it was given.
 class StorageError : public ExchangeError {
  public:
-  using ExchangeError::ExchangeError;
+  explicit StorageError(const std::string& what, DbStatus status = DB_STATUS_OK)
+      : ExchangeError(what), status_(status) {}
+  // That of the command that failed; OK for a failure of another kind.
+  DbStatus status() const { return status_; }
+
+ private:
+  DbStatus status_;
 };
 
-StorageError storageError(DbStatus status);
+// `cause` is what the repository says made it fail, where it says more than the status.
+StorageError storageError(DbStatus status, const std::string& cause = "");
 
 // Each of these throws the storageError of a status that it does not expect.
 void done(DbStatus status);

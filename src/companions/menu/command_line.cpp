@@ -106,6 +106,10 @@ void importInto(const HostPath& project, const exchange::ModelFile& file) {
     }
     throw;
   }
+  // Otherwise the user would import it again.
+  if (!std::cout.flush()) {
+    throw std::runtime_error("cannot write to standard output; the import is stored");
+  }
 }
 
 // The whole file is read and checked before a project is made or touched.

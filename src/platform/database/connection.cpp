@@ -64,7 +64,10 @@ void Connection::keepLogOnClose() {
 bool Connection::isWriteProtected() const { return sqlite3_db_readonly(handle_, "main") == 1; }
 
 std::string Connection::failureText() const {
-  return failure_ == DB_STATUS_FULL ? "the disk is full" : sqlite3_errstr(failureCode_);
+  if (passedSizeLimit_) return "a file would pass the limit on the size of files (ulimit -f)";
+  if (failure_ == DB_STATUS_FULL) return "the disk is full";
+  if (failure_ == DB_STATUS_NO_MEMORY) return "the memory ran out";
+  return sqlite3_errstr(failureCode_);
 }
 
 void Connection::noteFailure(int code) {
@@ -73,7 +76,10 @@ void Connection::noteFailure(int code) {
   // and a sync that finds no room are the same thing to the user.
   const bool noRoom = errno == ENOSPC || errno == EDQUOT || errno == EFBIG;
   const bool full = code == SQLITE_FULL || (code == SQLITE_IOERR && noRoom);
-  failure_ = full ? DB_STATUS_FULL : DB_STATUS_IO_ERROR;
+  passedSizeLimit_ = full && errno == EFBIG;
+  failure_ = (code & 0xFF) == SQLITE_NOMEM ? DB_STATUS_NO_MEMORY
+             : full                        ? DB_STATUS_FULL
+                                           : DB_STATUS_IO_ERROR;
   failureCode_ = code;
 }
 

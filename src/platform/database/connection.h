@@ -41,6 +41,7 @@ class Connection {
   // The first storage failure, as a status and as SQLite's primary code; 0 while there is none.
   DbStatus failure() const { return failure_; }
   int failureCode() const { return failureCode_; }
+  // The same as a phrase for the user, such as "the disk is full".
   std::string failureText() const;
 
  private:
@@ -52,6 +53,7 @@ class Connection {
   sqlite3* handle_ = nullptr;
   DbStatus failure_ = DB_STATUS_OK;
   int failureCode_ = 0;
+  bool passedSizeLimit_ = false;  // of files, which ulimit -f sets
 };
 
 // One run of a statement. Parameters are bound in order; a bound text must outlive the run.

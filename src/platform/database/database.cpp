@@ -44,19 +44,6 @@ std::string whatWasStored(StoredChange stored) {
   return " - last change perhaps stored: look first";
 }
 
-// Carries out a step that commits. A program must not go on as if its work were stored when it is
-// not, nor tell a change as lost that is stored, and the fatal-error screen must be able to wait
-// for its key, so a failure closes the database as well.
-void commitOrStop(std::shared_ptr<Session>& session, void (Session::*step)()) {
-  if (!session) return;
-  const DbStatus status = run(session, [&](Session& open) {
-    (open.*step)();
-    return DB_STATUS_OK;
-  });
-  if (status == DB_STATUS_OK) return;
-  throw CommitFailure(status, storedAfterFailure(session));
-}
-
 }  // namespace
 
 CommitFailure::CommitFailure(DbStatus status, StoredChange stored)
@@ -64,6 +51,20 @@ CommitFailure::CommitFailure(DbStatus status, StoredChange stored)
                  std::string(status == DB_STATUS_FULL ? "Database full" : "Database failure") +
                      whatWasStored(stored)),
       stored_(stored) {}
+
+// A program must not go on as if its work were stored when it is not, nor tell a change as lost
+// that is stored, and the fatal-error screen must be able to wait for its key, so a failure closes
+// the database as well.
+void Database::commitOrStop(void (Session::*step)()) {
+  if (!session_) return;
+  const DbStatus status = run(session_, [&](Session& open) {
+    (open.*step)();
+    return DB_STATUS_OK;
+  });
+  if (status == DB_STATUS_OK) return;
+  storageFailure_ = session_->file().connection().failureText();
+  throw CommitFailure(status, storedAfterFailure(session_));
+}
 
 bool Database::createIfMissing(const SchemaDefinition& schema, const std::filesystem::path& file) {
   return database::RepositoryFile::createIfMissing(database::Catalog(schema), file);
@@ -108,7 +109,13 @@ DbStatus Database::DML_SET_RUN_OPTION(int) { return DML_END_RUN_OPTION(); }
 
 DbStatus Database::DML_END_RUN_OPTION() { return session_ ? DB_STATUS_OK : DB_STATUS_NOT_OPEN; }
 
-void Database::commit() { commitOrStop(session_, &Session::commit); }
+void Database::commit() { commitOrStop(&Session::commit); }
+
+std::string Database::storageFailure() const {
+  if (!session_) return storageFailure_;
+  const database::Connection& connection = session_->file().connection();
+  return connection.failure() == DB_STATUS_OK ? "" : connection.failureText();
+}
 
 CurrencySnapshot::CurrencySnapshot(Database& database) : session_(database.session_) {
   if (database.session_) {
@@ -121,7 +128,7 @@ CurrencySnapshot::~CurrencySnapshot() {
 }
 
 UnitOfWork::UnitOfWork(Database& database) : database_(database), session_(database.session_) {
-  commitOrStop(database.session_, &Session::beginUnit);
+  database.commitOrStop(&Session::beginUnit);
 }
 
 // Should undoing fail, the storage failure keeps everything from being committed.
@@ -134,7 +141,7 @@ UnitOfWork::~UnitOfWork() {
 
 void UnitOfWork::complete() {
   if (std::exchange(session_, {}).expired()) return;
-  commitOrStop(database_.session_, &Session::completeUnit);
+  database_.commitOrStop(&Session::completeUnit);
 }
 
 }  // namespace talmerion

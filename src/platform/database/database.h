@@ -74,6 +74,9 @@ class Database {
   [[nodiscard]] DbStatus DML_INIT(int interrupt);
   // The line that tells the user why DML_INIT failed; empty when it did not.
   const std::string& openFailure() const { return openFailure_; }
+  // What made the repository fail once it was open, such as "the disk is full"; empty while
+  // nothing has. A failed commit, which closes the repository, keeps it.
+  std::string storageFailure() const;
   // Commits and closes. An unfinished UnitOfWork is rolled back.
   DbStatus DML_TERMINATE();
   // Run options are accepted and have no effect.
@@ -235,7 +238,11 @@ class Database {
   std::unique_ptr<const database::Catalog> catalog_;
   std::filesystem::path file_;
   Access access_;
+  // Carries out a step that commits; on failure closes the repository and throws CommitFailure.
+  void commitOrStop(void (database::Session::*step)());
+
   std::string openFailure_;
+  std::string storageFailure_;                  // of the session that a failed commit closed
   std::shared_ptr<database::Session> session_;  // empty while closed
 };
 

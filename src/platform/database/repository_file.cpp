@@ -125,12 +125,38 @@ bool isOpenByAnotherName(const fs::path& file) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 1;
 }
 
-const fs::path& reachable(const fs::path& file) {
-  if (isMissing(file)) throw Unavailable(file, "does not exist; run talmerion here to make one");
-  // Such as a link that leads back to itself, which SQLite would only call a logic error.
-  if (std::error_code error; fs::status(file, error).type() == fs::file_type::none) {
-    throw Unavailable(file, "cannot be reached: " + error.message());
+// A link to a repository elsewhere, on a disk that is not there now, must not be replaced by a new
+// and empty repository: the work would go there, and the link would be lost.
+void refuseLinkToNothing(const fs::path& file) {
+  if (std::error_code ignored; fs::is_symlink(fs::symlink_status(file, ignored))) {
+    throw Unavailable(file, "is a link to " + fs::read_symlink(file, ignored).string() +
+                                ", which does not exist; point the link at the repository, or "
+                                "remove it");
   }
+}
+
+// What else than a file may stand under the repository's name. Opening a named pipe would wait
+// for a writer for ever.
+std::string kindOf(fs::file_type type) {
+  switch (type) {
+    case fs::file_type::directory: return "a directory";
+    case fs::file_type::fifo: return "a named pipe";
+    case fs::file_type::socket: return "a socket";
+    default: return "a device";
+  }
+}
+
+const fs::path& reachable(const fs::path& file) {
+  std::error_code error;
+  const fs::file_type type = fs::status(file, error).type();
+  if (type == fs::file_type::not_found) {
+    refuseLinkToNothing(file);
+    throw Unavailable(file, "does not exist; run talmerion here to make one");
+  }
+  // Such as a link that leads back to itself, which SQLite would only call a logic error.
+  if (type == fs::file_type::none) throw Unavailable(file, "cannot be reached: " + error.message());
+  if (type != fs::file_type::regular)
+    throw Unavailable(file, "is " + kindOf(type) + ", not a file");
   if (isOpenByAnotherName(file)) throw Unavailable(file, IN_USE_BY_ANOTHER_NAME);
   return file;
 }
@@ -196,7 +222,8 @@ WriterLock::WriterLock(const fs::path& file, Scope scope)
 WriterLock::~WriterLock() { close(descriptor_); }
 
 bool WriterLock::isHeld(const fs::path& file) {
-  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  // A named pipe put in the repository's place must not keep the caller waiting.
+  const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) return false;
   const bool held = flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
   close(descriptor);
@@ -207,12 +234,7 @@ void WriterLock::syncDirectory() const { fsync(descriptor_); }
 
 bool RepositoryFile::createIfMissing(const Catalog& catalog, const fs::path& file) {
   if (!isMissing(file)) return false;
-  // A link to a repository elsewhere, on a disk that is not there now, must not be replaced by a
-  // new and empty repository: the work would go there, and the link would be lost.
-  if (std::error_code ignored; fs::is_symlink(fs::symlink_status(file, ignored))) {
-    throw Unavailable(file, "is a link to " + fs::read_symlink(file, ignored).string() +
-                                ", which does not exist");
-  }
+  refuseLinkToNothing(file);
   if (!isInWritableDirectory(file)) {
     throw Unavailable(file,
                       "cannot be created in a directory that cannot be written; make the "

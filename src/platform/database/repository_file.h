@@ -59,6 +59,7 @@ class RepositoryFile {
   RepositoryFile(const Catalog& catalog, const std::filesystem::path& file, bool writable);
 
   Connection& connection() { return connection_; }
+  const Connection& connection() const { return connection_; }
   bool isWritable() const { return writable_; }
   const std::filesystem::path& file() const { return file_; }
   // A writer's, kept by whoever must hold other writers out after this has closed.

@@ -19,6 +19,7 @@ inline constexpr DbStatus DB_STATUS_READ_ONLY = 9;
 inline constexpr DbStatus DB_STATUS_NOT_OPEN = 15;
 inline constexpr DbStatus DB_STATUS_IO_ERROR = 16;
 inline constexpr DbStatus DB_STATUS_FULL = 17;
+inline constexpr DbStatus DB_STATUS_NO_MEMORY = 19;
 inline constexpr DbStatus DB_STATUS_NO_OWNER = 21;
 inline constexpr DbStatus DB_STATUS_NO_CURRENT = 22;  // no member, run unit or record in the slot
 inline constexpr DbStatus DB_STATUS_BAD_INTERRUPT = 30;
