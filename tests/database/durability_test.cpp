@@ -412,6 +412,40 @@ TEST_F(DurabilityTest, RefusesASecondWriterHoweverItReachesTheFile) {
   EXPECT_THAT(names(second, "BOXES"), ElementsAre("A"));
 }
 
+// A repository of an earlier release has no record of where its last writer opened it.
+TEST_F(DurabilityTest, ARepositoryWithoutThePlaceOfItsLastWriterGetsItFromTheNextOne) {
+  const auto recordedPlaces = [&] {
+    sqlite3* outside = nullptr;
+    sqlite3_open(file.c_str(), &outside);
+    int rows = -1;
+    sqlite3_exec(
+        outside, "SELECT count(*) FROM place",
+        [](void* count, int, char** values, char**) {
+          *static_cast<int*>(count) = std::atoi(values[0]);
+          return 0;
+        },
+        &rows, nullptr);
+    sqlite3_close(outside);
+    return rows;
+  };
+  open();
+  addBox(db, "A");
+  ASSERT_EQ(db.DML_TERMINATE(), DB_STATUS_OK);
+  EXPECT_EQ(recordedPlaces(), 1);
+  runSql("DROP TABLE place");
+  EXPECT_EQ(recordedPlaces(), -1);
+
+  Database reader(schema, file, Database::Access::ReadOnly);
+  ASSERT_EQ(reader.DML_INIT(0), DB_STATUS_OK);
+  EXPECT_THAT(names(reader, "BOXES"), ElementsAre("A"));
+  ASSERT_EQ(reader.DML_TERMINATE(), DB_STATUS_OK);
+  EXPECT_EQ(recordedPlaces(), -1) << "a reader wrote";
+  open();
+  ASSERT_EQ(db.DML_TERMINATE(), DB_STATUS_OK);
+  EXPECT_EQ(recordedPlaces(), 1);
+  EXPECT_THAT(storedBoxes(), ElementsAre("A"));
+}
+
 TEST_F(DurabilityTest, RefusesWhatIsNotItsRepositoryAndLeavesItAlone) {
   runSql("PRAGMA user_version = 2");
   expectRefusal("newer version");

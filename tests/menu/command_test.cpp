@@ -56,6 +56,13 @@ class CommandTest : public testing::Test {
     EXPECT_THAT(result.errors, MatchesRegex("talmerion: [^\n]*" + reason + "[^\n]*\n"));
   }
 
+  // Stands before a writer that is to be killed as it begins to take its log into the file, which
+  // leaves its last commit in the log.
+  std::string killedAsItTakesInTheLog() const {
+    return "strace -f -o /dev/null -P '" + (project.path() / "repository.db").string() +
+           "' -e trace=pwrite64 -e inject=pwrite64:signal=KILL:when=1";
+  }
+
   // A copy of the menu beside which a shell script stands in for ITEMEDIT.
   std::string menuWithItemEdit(const std::string& script) const {
     const fs::path bin = elsewhere.path() / "bin";
@@ -257,10 +264,7 @@ TEST_F(CommandTest, SaysWhetherAnImportWhoseSyncFailedIsStored) {
     project.write(name + ".json", R"({"items": [{"names": [")" + name + R"("]}]})");
     return talmerion("import " + name + ".json", before);
   };
-  // Killed as it begins to take its log into the file, a program leaves its commit in the log.
-  const std::string killedWhileTakingInTheLog =
-      "strace -f -o /dev/null -P '" + (project.path() / "repository.db").string() +
-      "' -e trace=pwrite64 -e inject=pwrite64:signal=KILL:when=1";
+  const std::string killedWhileTakingInTheLog = killedAsItTakesInTheLog();
   const std::string failedSyncs =
       "strace -f -o /dev/null -e trace=fdatasync -e inject=fdatasync:error=EIO:when=";
 
@@ -358,6 +362,59 @@ TEST_F(CommandTest, RefusesAProgramThatReachesAnOpenRepositoryByAnotherName) {
   expectRefusal("import '" + (project.path() / "three.json").string() + "'", twoNames, inLinked);
   EXPECT_THAT(talmerion("export", inLinked).output, HasSubstr("TWO"));
   EXPECT_THAT(linked.entries(), testing::ElementsAre("repository.db"));
+}
+
+// A mount of the file alone, as a container's volume of one file makes, gives it a second name that
+// its link count does not show; so does a hard link made after a crash. Each name has a log of its
+// own: what a program that stopped left in the log beside one name would be missed by a reader
+// through the other, and copied over a writer's work there.
+TEST_F(CommandTest, RefusesWhatTheLogBesideAnotherNameOfTheFileWouldLose) {
+  if (std::system("strace -o /dev/null true 2>/dev/null") != 0) {
+    GTEST_SKIP() << "strace, which kills the writer, is not installed or may not trace";
+  }
+  const auto importUnder = [&](const std::string& before, const std::string& name) {
+    project.write(name + ".json", R"({"items": [{"names": [")" + name + R"("]}]})");
+    return talmerion("import '" + (project.path() / (name + ".json")).string() + "'", before);
+  };
+  ASSERT_EQ(importUnder("", "ONE").status, 0);
+  const fs::path repository = project.path() / "repository.db";
+  const TemporaryDirectory mounted;
+  mounted.write("repository.db", "");
+  const std::string mountPoint = (mounted.path() / "repository.db").string();
+  if (std::system(("mount --bind '" + repository.string() + "' '" + mountPoint + "' 2>/dev/null")
+                      .c_str()) != 0) {
+    GTEST_SKIP() << "mounting is not allowed here";
+  }
+  const std::shared_ptr<void> unmount(
+      nullptr, [&](void*) { EXPECT_EQ(std::system(("umount '" + mountPoint + "'").c_str()), 0); });
+  const std::string inMounted = "cd '" + mounted.path().string() + "' &&";
+  const std::string leftInTheLog =
+      "is also [^ ]*/repository.db, beside which a program that stopped left its last changes in "
+      "the log; work there";
+  const std::string mountedAlone =
+      "is also [^ ]*/repository.db \\(a mount or a link of the file "
+      "alone\\), and work stored through one name would be lost";
+
+  importUnder(killedAsItTakesInTheLog(), "TWO");
+  expectRefusal("export", leftInTheLog, inMounted);
+  expectRefusal("import '" + (project.path() / "ONE.json").string() + "'", mountedAlone, inMounted);
+  EXPECT_THAT(talmerion("export").output, HasSubstr("\"TWO\""));
+
+  ASSERT_EQ(importUnder("", "THREE").status, 0);  // and takes the log in
+  const Result exported = talmerion("export", inMounted);
+  EXPECT_EQ(exported.status, 0);
+  EXPECT_THAT(exported.output, testing::AllOf(HasSubstr("\"TWO\""), HasSubstr("\"THREE\"")));
+  const Result report = run("itemprint", "S: TX", inMounted);
+  EXPECT_EQ(report.errors, "");
+  EXPECT_THAT(mounted.read("printouts/0001-itemprint.txt"), HasSubstr("THREE"));
+  expectRefusal("import '" + (project.path() / "ONE.json").string() + "'", mountedAlone, inMounted);
+
+  importUnder(killedAsItTakesInTheLog(), "FOUR");
+  const TemporaryDirectory linked;
+  fs::create_hard_link(repository, linked.path() / "repository.db");
+  expectRefusal("export", leftInTheLog, "cd '" + linked.path().string() + "' &&");
+  fs::remove(linked.path() / "repository.db");
+  EXPECT_THAT(talmerion("export").output, HasSubstr("\"FOUR\""));
 }
 
 // A name that would set the terminal's title, were it written as it is.

@@ -30,6 +30,14 @@ constexpr const char* CREATE_COMMIT_COUNTER =
     "CREATE TABLE IF NOT EXISTS commits (number INTEGER NOT NULL);"
     "INSERT INTO commits SELECT 0 WHERE NOT EXISTS (SELECT * FROM commits);";
 
+// Where the last writer opened the repository. SQLite keeps a log beside each name of the file, and
+// a name that the link count does not show (a mount of the file alone, a hard link made after a
+// crash) can only be found from there. A repository of an earlier release gets it from its first
+// writer.
+constexpr const char* CREATE_PLACE =
+    "CREATE TABLE IF NOT EXISTS place "
+    "(directory TEXT NOT NULL, device INTEGER NOT NULL, inode INTEGER NOT NULL)";
+
 // The file as SQLite will name it: absolute, with links followed.
 fs::path realPath(const fs::path& file) {
   std::error_code error;
@@ -146,6 +154,48 @@ std::string kindOf(fs::file_type type) {
   }
 }
 
+std::optional<Place> placeOf(const fs::path& directory) {
+  struct stat status {};
+  if (stat(directory.c_str(), &status) != 0) return std::nullopt;
+  return Place{directory.string(), static_cast<std::int64_t>(status.st_dev),
+               static_cast<std::int64_t>(status.st_ino)};
+}
+
+bool isSameDirectory(const Place& one, const Place& other) {
+  return one.device == other.device && one.inode == other.inode;
+}
+
+// The file's name in the directory where its last writer opened it, when that is another than
+// `here` and still holds the same file; nothing when it cannot be seen from here.
+std::optional<fs::path> otherName(const Place& recorded, const Place& here, const fs::path& file) {
+  if (isSameDirectory(recorded, here)) return std::nullopt;
+  const std::optional<Place> there = placeOf(recorded.directory);
+  if (!there || !isSameDirectory(*there, recorded)) return std::nullopt;
+  const fs::path name = fs::path(recorded.directory) / realPath(file).filename();
+  std::error_code error;
+  if (!fs::equivalent(name, file, error)) return std::nullopt;
+  return name;
+}
+
+// Work stored through one name would be lost through the other, as for hard links; a reader here
+// would not see what a program that stopped left in the log there.
+void refuseOtherName(const Place& recorded, const Place& here, const fs::path& file,
+                     bool writable) {
+  const std::optional<fs::path> other = otherName(recorded, here, file);
+  if (!other) return;
+  if (writable) {
+    throw OtherNames(file, "is also " + other->string() +
+                               " (a mount or a link of the file alone), and work stored through "
+                               "one name would be lost through the other; mount or link the "
+                               "project's directory instead");
+  }
+  if (hasLog(*other)) {
+    throw Unavailable(file, "is also " + other->string() +
+                                ", beside which a program that stopped left its last changes in "
+                                "the log; work there, where they can be read");
+  }
+}
+
 const fs::path& reachable(const fs::path& file) {
   std::error_code error;
   const fs::file_type type = fs::status(file, error).type();
@@ -167,9 +217,9 @@ const fs::path& reachable(const fs::path& file) {
 void refuseOtherNames(const fs::path& file) {
   struct stat status {};
   if (stat(file.c_str(), &status) == 0 && status.st_nlink > 1) {
-    throw Unavailable(file, "has " + std::to_string(status.st_nlink) +
-                                " names (hard links), and work stored through one would be lost "
-                                "through another; keep one, and make the others symbolic links");
+    throw OtherNames(file, "has " + std::to_string(status.st_nlink) +
+                               " names (hard links), and work stored through one would be lost "
+                               "through another; keep one, and make the others symbolic links");
   }
 }
 
@@ -289,7 +339,11 @@ RepositoryFile::RepositoryFile(const Catalog& catalog, const fs::path& file, boo
     if (writable) connection_.execute("PRAGMA journal_mode = WAL");
     begin();
     serial_ = storedSerial_ = connection_.number("SELECT last FROM serial");
+    const std::optional<Place> here = placeOf(realPath(file).parent_path());
+    const std::optional<Place> recorded = recordedPlace();
+    if (here && recorded) refuseOtherName(*recorded, *here, file, writable);
     if (writable) {
+      if (here && recorded != here) record(*here);
       connection_.execute(CREATE_COMMIT_COUNTER);
       commits_ = commitsAsked_ = connection_.number("SELECT number FROM commits");
       rowsChangedAtBegin_ = connection_.rowsChanged();
@@ -303,6 +357,30 @@ RepositoryFile::RepositoryFile(const Catalog& catalog, const fs::path& file, boo
     if (connection_.failureCode() == SQLITE_BUSY) throw Unavailable(file, IN_USE);
     throw Unavailable(file, "cannot be opened: " + connection_.failureText());
   }
+}
+
+std::optional<Place> RepositoryFile::recordedPlace() {
+  if (connection_.number("SELECT count(*) FROM sqlite_master WHERE name = 'place'") == 0) {
+    return std::nullopt;
+  }
+  Statement statement;
+  Query query(connection_, statement, [] { return "SELECT directory, device, inode FROM place"; });
+  if (!query.run()) return std::nullopt;
+  return Place{std::string(query.text(0)), query.number(1), query.number(2)};
+}
+
+// Into the file itself, before any work goes into the log here: a program that comes in by another
+// name reads the file, and not this log.
+void RepositoryFile::record(const Place& here) {
+  connection_.execute(std::string(CREATE_PLACE) + "; DELETE FROM place");
+  Statement statement;
+  Query(connection_, statement, [] { return "INSERT INTO place VALUES (?, ?, ?)"; })
+      .bindValue(here.directory)
+      .bind(here.device)
+      .bind(here.inode)
+      .run();
+  connection_.execute("COMMIT; PRAGMA wal_checkpoint(TRUNCATE)");
+  begin();
 }
 
 void RepositoryFile::checkMarks(const Catalog& catalog, const fs::path& file) {

@@ -19,6 +19,22 @@ class Unavailable : public std::runtime_error {
       : std::runtime_error("The repository " + file.string() + " " + why + ".") {}
 };
 
+// A writer is refused because the file has another name, through which a reader may read it.
+class OtherNames : public Unavailable {
+ public:
+  using Unavailable::Unavailable;
+};
+
+// A directory as the last writer of a repository opened it there: its device and inode tell it
+// from another directory that a mount has given the same path.
+struct Place {
+  std::string directory;
+  std::int64_t device = 0;
+  std::int64_t inode = 0;
+
+  bool operator==(const Place&) const = default;
+};
+
 // Keeps other writers out for as long as it lives, or its process does. It locks the repository
 // file itself, so that every path that reaches the file meets the lock: another directory's hard
 // link, a symbolic link, another spelling. A lock file would stay behind after a crash.
@@ -86,6 +102,8 @@ class RepositoryFile {
 
  private:
   void checkMarks(const Catalog& catalog, const std::filesystem::path& file);
+  std::optional<Place> recordedPlace();
+  void record(const Place& here);
   void begin();
 
   std::filesystem::path file_;
