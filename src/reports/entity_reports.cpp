@@ -110,7 +110,7 @@ void DESC_RUN(Session& session) {
 
 }  // namespace
 
-const Transaction SUMPRINT = transaction("sumprint", SUM_RUN);
-const Transaction DESCPRINT = transaction("descprint", DESC_RUN);
+const Transaction SUMPRINT = transaction("sumprint", SUM_RUN, true);
+const Transaction DESCPRINT = transaction("descprint", DESC_RUN, true);
 
 }  // namespace talmerion::reports

@@ -111,7 +111,7 @@ void DIAG_RUN(Session& session) {
 
 }  // namespace
 
-const Transaction ITEMPRINT = transaction("itemprint", ITEM_RUN);
-const Transaction DIAGPRINT = transaction("diagprint", DIAG_RUN);
+const Transaction ITEMPRINT = transaction("itemprint", ITEM_RUN, true);
+const Transaction DIAGPRINT = transaction("diagprint", DIAG_RUN, true);
 
 }  // namespace talmerion::reports

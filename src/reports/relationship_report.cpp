@@ -126,6 +126,6 @@ void REL_RUN(Session& session) {
 
 }  // namespace
 
-const Transaction LINKPRINT = transaction("linkprint", REL_RUN);
+const Transaction LINKPRINT = transaction("linkprint", REL_RUN, true);
 
 }  // namespace talmerion::reports

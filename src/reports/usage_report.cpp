@@ -204,6 +204,6 @@ void printUsage(Session& session) {
 
 }  // namespace
 
-const Transaction USAGEPRINT = transaction("usageprint", printUsage);
+const Transaction USAGEPRINT = transaction("usageprint", printUsage, true);
 
 }  // namespace talmerion::reports

@@ -29,6 +29,9 @@ struct Transaction {
   std::string_view parameterName;  // under which it asks for a COMMAND_TAIL that is empty
   void (*body)(Session&);
   FatalStyle fatalStyle{};
+  // It writes nothing but its user's settings, so it may read a repository file that has another
+  // name, which no writer may open; the settings then hold for the run alone.
+  bool onlyReads = false;
 };
 
 // Ends the transaction on the fatal-error screen.

@@ -34,7 +34,9 @@ std::string runInTerminal(const Transaction& transaction, std::string_view comma
 
 std::string runOnProject(const Transaction& transaction, Machine& machine,
                          const std::filesystem::path& project, std::string_view commandTail) {
-  Database database(repositorySchema(), repositoryFile(project));
+  Database database(
+      repositorySchema(), repositoryFile(project),
+      transaction.onlyReads ? Database::Access::ReadWriteIfOneName : Database::Access::ReadWrite);
   installPickLists(machine, database);
   return runTransaction(transaction, {machine, database, std::string(commandTail)});
 }

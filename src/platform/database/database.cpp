@@ -85,9 +85,7 @@ DbStatus Database::DML_INIT(int interrupt) {
   if (interrupt < 0 || interrupt > LAST_INTERRUPT) return DB_STATUS_BAD_INTERRUPT;
   if (interrupt != 0 && interrupt != DEFAULT_INTERRUPT) return DB_STATUS_UNAVAILABLE;
   try {
-    if (!session_) {
-      session_ = std::make_shared<Session>(*catalog_, file_, access_ == Access::ReadWrite);
-    }
+    if (!session_) session_ = openSession();
   } catch (const database::Unavailable& refusal) {
     openFailure_ = refusal.what();
     return DB_STATUS_UNAVAILABLE;
@@ -95,6 +93,17 @@ DbStatus Database::DML_INIT(int interrupt) {
   openFailure_.clear();
   return DB_STATUS_OK;
 }
+
+std::shared_ptr<Session> Database::openSession() const {
+  try {
+    return std::make_shared<Session>(*catalog_, file_, access_ != Access::ReadOnly);
+  } catch (const database::OtherNames&) {
+    if (access_ != Access::ReadWriteIfOneName) throw;
+  }
+  return std::make_shared<Session>(*catalog_, file_, false);
+}
+
+bool Database::isReadOnly() const { return session_ && !session_->file().isWritable(); }
 
 DbStatus Database::DML_TERMINATE() {
   const DbStatus status = run(session_, [](Session& session) {

@@ -52,7 +52,9 @@ class CommitFailure : public FatalError {
 // and takes its record from B. `itemOfSet` is "ITEM,SET".
 class Database {
  public:
-  enum class Access { ReadWrite, ReadOnly };
+  // ReadWriteIfOneName reads only a file that has another name (a hard link, a mount of the file
+  // alone), which no writer may open: for a program that writes nothing but its settings.
+  enum class Access { ReadWrite, ReadOnly, ReadWriteIfOneName };
   using Name = std::string_view;
 
   // Makes an empty repository, whole or not at all, unless the file exists, and says whether it
@@ -77,6 +79,8 @@ class Database {
   // What made the repository fail once it was open, such as "the disk is full"; empty while
   // nothing has. A failed commit, which closes the repository, keeps it.
   std::string storageFailure() const;
+  // Open, but only for reading: a change answers DB_STATUS_READ_ONLY.
+  bool isReadOnly() const;
   // Commits and closes. An unfinished UnitOfWork is rolled back.
   DbStatus DML_TERMINATE();
   // Run options are accepted and have no effect.
@@ -238,6 +242,7 @@ class Database {
   std::unique_ptr<const database::Catalog> catalog_;
   std::filesystem::path file_;
   Access access_;
+  std::shared_ptr<database::Session> openSession() const;
   // Carries out a step that commits; on failure closes the repository and throws CommitFailure.
   void commitOrStop(void (database::Session::*step)());
 

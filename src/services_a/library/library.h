@@ -29,14 +29,16 @@ inline constexpr Attribute BRIGHT_WHITE = 0x0F;
 inline constexpr Attribute BLACK_ON_WHITE = 0x70;
 
 // A program of this generation. Its command tail is the system directory and the printer profile.
-constexpr Transaction transaction(std::string_view name, void (*body)(Session&)) {
+constexpr Transaction transaction(std::string_view name, void (*body)(Session&),
+                                  bool onlyReads = false) {
   return {name,
           "PROGTAIL",
           body,
           {.banner = "*****     A00  TALMERION FATAL ERROR      *****",
            .stopText = "TALMERION Error  ",
            .stopBase = 3000,
-           .promptEndsLine = true}};
+           .promptEndsLine = true},
+          onlyReads};
 }
 
 // The modules of the earlier generation's library, wired to each other for one run.

@@ -38,7 +38,10 @@ void Options::GL_LOAD_OPTIONS() {
   }
 }
 
+// A report reads a repository that has a second name, but may not write it; the options then hold
+// until it ends.
 void Options::GL_SAVE_OPTIONS() {
+  if (db_.isReadOnly()) return;
   // A hot key can come between any two commands of a dialogue, which must not notice.
   const CurrencySnapshot currency(db_);
   std::string stored;
