@@ -164,7 +164,7 @@ TEST(ImportTest, RefusesAListLongerThanTheRepositoryHoldsAsSoonAsItGetsThere) {
 
 // A limit on the size of files keeps the repository from being read back after the failure as
 // well, so the import cannot tell whether it is stored; it is not, and the user is sent to look.
-TEST(ImportTest, SaysThatAFullDiskLeftEverythingAsItWas) {
+TEST(ImportTest, SaysThatALimitOnTheSizeOfFilesLeftEverythingAsItWas) {
   Project project;
   project.import(R"({"items":[{"names":["KEPT"]}]})");
   const Json before = project.exported();
@@ -173,9 +173,11 @@ TEST(ImportTest, SaysThatAFullDiskLeftEverythingAsItWas) {
     const DiskLimit full(4096);
     refusal = project.refusalOf(R"({"items":[{"names":["LOST"]}]})");
   }
-  EXPECT_EQ(refusal,
-            "the disk is full (database status 17); the repository cannot tell whether the import "
-            "is stored: export it to look before you import again");
+  EXPECT_EQ(
+      refusal,
+      "a file would pass the limit on the size of files (ulimit -f) (database status 17); the "
+      "repository cannot tell whether the import is stored: export it to look before you "
+      "import again");
   EXPECT_EQ(project.exported(), before);
 }
 

@@ -339,11 +339,8 @@ RepositoryFile::RepositoryFile(const Catalog& catalog, const fs::path& file, boo
     if (writable) connection_.execute("PRAGMA journal_mode = WAL");
     begin();
     serial_ = storedSerial_ = connection_.number("SELECT last FROM serial");
-    const std::optional<Place> here = placeOf(realPath(file).parent_path());
-    const std::optional<Place> recorded = recordedPlace();
-    if (here && recorded) refuseOtherName(*recorded, *here, file, writable);
+    checkPlace(file);
     if (writable) {
-      if (here && recorded != here) record(*here);
       connection_.execute(CREATE_COMMIT_COUNTER);
       commits_ = commitsAsked_ = connection_.number("SELECT number FROM commits");
       rowsChangedAtBegin_ = connection_.rowsChanged();
@@ -357,6 +354,15 @@ RepositoryFile::RepositoryFile(const Catalog& catalog, const fs::path& file, boo
     if (connection_.failureCode() == SQLITE_BUSY) throw Unavailable(file, IN_USE);
     throw Unavailable(file, "cannot be opened: " + connection_.failureText());
   }
+}
+
+// Refuses a second name found from the place where the last writer opened the repository; a writer
+// then records its own.
+void RepositoryFile::checkPlace(const fs::path& file) {
+  const std::optional<Place> here = placeOf(realPath(file).parent_path());
+  const std::optional<Place> recorded = recordedPlace();
+  if (here && recorded) refuseOtherName(*recorded, *here, file, isWritable());
+  if (isWritable() && here && recorded != here) record(*here);
 }
 
 std::optional<Place> RepositoryFile::recordedPlace() {

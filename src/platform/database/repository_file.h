@@ -102,6 +102,7 @@ class RepositoryFile {
 
  private:
   void checkMarks(const Catalog& catalog, const std::filesystem::path& file);
+  void checkPlace(const std::filesystem::path& file);
   std::optional<Place> recordedPlace();
   void record(const Place& here);
   void begin();
