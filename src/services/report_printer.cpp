@@ -100,7 +100,12 @@ void ReportPrinter::LP_END_REPORT() {
   machine_.dos().endPrintout();
 }
 
-void ReportPrinter::LP_SEND_EXIT_CODE() { send(codes_.exit); }
+// The closing codes follow the report, so after Esc at the printer question there is no text for
+// the screen: the codes left are not sent, and the screen goes back to the program at once.
+void ReportPrinter::LP_SEND_EXIT_CODE() {
+  send(codes_.exit);
+  if (isOnScreen()) std::exchange(restoreScreen_, nullptr)();
+}
 
 bool ReportPrinter::LP_CHECK_CANCEL() {
   while (keyboard_.KB_KEY_WAITING()) {

@@ -141,5 +141,30 @@ TEST_F(PrinterTest, TheLastWriteOfAReportAsksLikeAnyOther) {
   }
 }
 
+// The closing codes come after the report. Esc at their question leaves the screen to the program,
+// and the next report goes to the printer as if nothing had happened.
+TEST_F(PrinterTest, ClosingCodesThatCannotBeWrittenLeaveTheScreenAsItWas) {
+  startWith("PI\nPX 033,033\nNT\nNL 010\nTF 012\nPL 002\n");
+  screen.DS_WRITE_TEXT(5, 0, 7, "the form");
+  printer.LP_PUT_TEXT("one");
+  printer.LP_END_REPORT();
+  files.leaveRoomFor(1);
+  console.play({shows("Please check the printer"), Esc});
+  printer.LP_SEND_EXIT_CODE();
+  EXPECT_TRUE(console.finished());
+  EXPECT_EQ(row(5), "the form");
+  EXPECT_EQ(printout(), "one\f!");
+
+  files.mend();
+  printer.LP_START_REPORT();
+  for (const char* line : {"two", "three", "four"}) {
+    printer.LP_PUT_TEXT(line);
+    printer.LP_NEW_LINE();
+  }
+  printer.LP_END_REPORT();
+  EXPECT_EQ(printout(), "two\nthree\ffour\n\f");
+  EXPECT_EQ(row(5), "the form");
+}
+
 }  // namespace
 }  // namespace talmerion
