@@ -57,16 +57,22 @@ TEST_F(DialogueTest, BrowsesFromTheMenu) {
                 }));
 }
 
-// B has no directory; A has one, but the disk under it fails.
+// B has no directory; A has one, but the disk under it fails, or answers for its space and then
+// refuses to list it.
 TEST_F(DialogueTest, SaysThatADriveIsNotReadyWhateverKeepsItsDirectoryFromBeingRead) {
-  const auto diskFails = [&](bool fails) {
-    return check(
-        [&, fails](auto&) { fails ? files.failSpace(DOS_GENERAL_FAILURE) : files.mend(); });
+  const auto disk = [&](const std::function<void()>& change) {
+    return check([change](auto&) { change(); });
   };
   run("S: ERD", inTurn({
                     {F2, "B", Enter, shows(Msg::DriveBNotReady), Enter},
-                    {diskFails(true), "A", Enter, shows(Msg::DriveANotReady), Enter},
-                    {diskFails(false), Enter, Enter, shows("F2 Browse"), Esc},
+                    {disk([&] { files.failSpace(DOS_GENERAL_FAILURE); }), "A", Enter,
+                     shows(Msg::DriveANotReady), Enter},
+                    {disk([&] {
+                       files.mend();
+                       files.failListing(DOS_ACCESS_DENIED);
+                     }),
+                     Enter, shows(Msg::DriveANotReady), Enter},
+                    {disk([&] { files.mend(); }), Enter, Enter, shows("F2 Browse"), Esc},
                 }));
 }
 

@@ -24,9 +24,12 @@ class FailingFileSystem : public HostFileSystem {
   void reportFreeClusters(std::uint64_t count) { freeClusters_ = count; }
   // Asking how much is free fails with the error.
   void failSpace(DosError error) { spaceError_ = error; }
+  // Listing a directory fails with the error.
+  void failListing(DosError error) { listError_ = error; }
   void mend() {
     freeClusters_.reset();
     spaceError_ = DOS_OK;
+    listError_ = DOS_OK;
     changesToFailure_ = 0;
     room_ = std::numeric_limits<std::size_t>::max();
   }
@@ -38,6 +41,10 @@ class FailingFileSystem : public HostFileSystem {
     disk.value.freeClusters = freeClusters_.value_or(disk.value.freeClusters);
     if (spaceError_ != DOS_OK) disk.error = spaceError_;
     return disk;
+  }
+  DosResult<std::vector<std::string>> list(const HostPath& directory) override {
+    if (listError_ != DOS_OK) return {listError_};
+    return HostFileSystem::list(directory);
   }
   DosError create(const HostPath& file) override {
     return fails() ? DOS_GENERAL_FAILURE : HostFileSystem::create(file);
@@ -78,6 +85,7 @@ class FailingFileSystem : public HostFileSystem {
   std::size_t room_ = std::numeric_limits<std::size_t>::max();
   std::optional<std::uint64_t> freeClusters_;
   DosError spaceError_ = DOS_OK;
+  DosError listError_ = DOS_OK;
   bool hasFailed_ = false;
 };
 

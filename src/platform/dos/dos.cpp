@@ -74,7 +74,9 @@ DosResult<DiskSpace> Dos::DOS_FREE_SPACE(char letter) {
   const auto [error, root] = locateOnDrive(letter, "\\");
   DosResult<DiskSpace> space{error};
   if (error == DOS_OK) space = files_.space(root.host);
-  // A drive whose directory is not there, or cannot be read, is one that is not ready.
+  // A drive whose directory is not there, or cannot be read, is one that is not ready. The disk
+  // may answer for its space and still refuse the listing.
+  if (space.ok()) space.error = files_.list(root.host).error;
   if (error != DOS_INVALID_DRIVE && !space.ok()) met(DOS_NOT_READY);
   const int critical = DOS_UNHOOK_CRITICAL();
   return {error == DOS_INVALID_DRIVE ? DRIVE_INVALID : critical, space.value};
