@@ -61,7 +61,12 @@ class CopyScreen : public DfdScreen {
     if (setExists(TO_SET) && !questions.ask("Overwrite existing DFD set? (Y/N)")) {
       return {TO_SET};
     }
-    reportCopy(sets.FD_COPY_SET(text(SET), text(TO_SET)));
+    const DosError result = sets.FD_COPY_SET(text(SET), text(TO_SET));
+    if (result == TOP_PICTURE_NAME_TAKEN) {
+      forms.FM_ERROR_MESSAGE(Msg::OwnDiagramNameTaken);
+    } else {
+      reportCopy(result);
+    }
     return {.current = SET, .emptied = {TO_SET}};
   }
 

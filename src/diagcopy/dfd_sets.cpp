@@ -62,7 +62,7 @@ DosError DfdSets::FD_COPY_SET(std::string_view fromSet, std::string_view toSet) 
   // The top picture takes the new set's name, so no other picture may have it.
   const std::string toName = nameOf(toSet);
   if (toName != nameOf(fromSet) && std::ranges::find(names, toName) != names.end()) {
-    return DOS_FILE_EXISTS;
+    return TOP_PICTURE_NAME_TAKEN;
   }
   return copyInto(toSet, [&] { return copyPictures(names, fromSet, toSet); });
 }

@@ -10,6 +10,10 @@
 
 namespace talmerion::diagcopy {
 
+// A whole-set copy that has not started: a picture other than the top one has the new set's name,
+// which the top picture takes.
+inline constexpr DosError TOP_PICTURE_NAME_TAKEN = -2;
+
 // DFD sets: directories with a top picture of their own name and a picture for each expanded
 // process. Every result is DOS_OK or the code of the step that failed.
 class DfdSets {
@@ -23,7 +27,7 @@ class DfdSets {
   DosError FD_COPY_PICTURE(std::string_view source, std::string_view destination,
                            std::string_view number);
   // Gives the destination the source's pictures and no others. A failure changes nothing, and
-  // neither does a copy of a set onto itself.
+  // neither does a copy of a set onto itself. TOP_PICTURE_NAME_TAKEN when it cannot start.
   DosError FD_COPY_SET(std::string_view fromSet, std::string_view toSet);
   // Copies one picture, without those below it, and makes the destination set if it is new.
   DosError FD_COPY_PROCESS(std::string_view fromSet, std::string_view fromNumber,

@@ -113,7 +113,7 @@ TEST_F(DfdTest, RefusesCopiesThatCannotBeMade) {
       {{"PLAN", Enter, Enter, "NINECHARS", Enter}, Msg::SetNameUnusable},
       {{"PLAN", Enter, Enter, "B:NEW", Enter}, Msg::SetNameUnusable},
       {{"PLAN", Enter, Enter, "NEW", Enter, "1", Enter}, Msg::WholeSetTakesNoProcess},
-      {{"PLAN", Enter, Enter, "RIVAL", F9}, Msg::CopyFailed},
+      {{"PLAN", Enter, Enter, "RIVAL", F9}, Msg::OwnDiagramNameTaken},
       {{"PLAN", Enter, "1", Enter, "NEW", Enter, "1", Enter}, Msg::NewSetNeedsTopPicture},
       {{"PLAN", Enter, "1", Enter, "PLAN", F9}, Msg::FieldMandatory},
       {{"PLAN", Enter, "1", Enter, "PLAN", Enter, "1.", Enter}, Msg::NotAProcessNumber},
