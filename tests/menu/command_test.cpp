@@ -295,8 +295,10 @@ TEST_F(CommandTest, SaysOfAnImportWhoseLockFailedWhatTheRepositoryHolds) {
   };
   ASSERT_EQ(importUnder("", "FIRST").status, 0);
   const fs::path calls = elsewhere.path() / "calls";
-  ASSERT_EQ(
-      importUnder("strace -f -qq -o '" + calls.string() + "' -e trace=fcntl", "COUNTED").status, 0);
+  // The leak checker of the sanitized build cannot work under a tracer, and would fail the run.
+  const std::string traced = "ASAN_OPTIONS=detect_leaks=0 strace -f -qq";
+  ASSERT_EQ(importUnder(traced + " -o '" + calls.string() + "' -e trace=fcntl", "COUNTED").status,
+            0);
   std::ifstream log(calls);
   const auto count = std::count(std::istreambuf_iterator<char>(log), {}, '\n');
   ASSERT_GT(count, 20);
@@ -305,7 +307,7 @@ TEST_F(CommandTest, SaysOfAnImportWhoseLockFailedWhatTheRepositoryHolds) {
   for (int call = 1; call <= count; ++call) {
     const std::string name = "CALL" + std::to_string(call);
     const Result result =
-        importUnder("strace -f -qq -o /dev/null -e trace=fcntl -e inject=fcntl:error=ENOLCK:when=" +
+        importUnder(traced + " -o /dev/null -e trace=fcntl -e inject=fcntl:error=ENOLCK:when=" +
                         std::to_string(call),
                     name);
     const bool isStored = talmerion("export").output.find('"' + name + '"') != std::string::npos;
