@@ -191,5 +191,19 @@ TEST_F(ItemEditTerminalTest, SaysOfAStoreWhoseLockFailedWhatTheRepositoryHolds) 
   EXPECT_GT(storedThoughFailed, 0) << "no lock after the commit failed";
 }
 
+// An Esc typed just before rxvt's Alt-F9 leaves ITEMEDIT. To tell the Esc from Alt-Esc, ITEMEDIT
+// read the start of Alt-F9; the rest must not reach the menu, where its "2" would open the DFD
+// sets.
+TEST_F(ItemEditTerminalTest, AKeyThatAProgramBeganToReadDoesNotActInTheMenu) {
+  Terminal menu("talmerion", directory.path(), {80, 24});
+  ASSERT_TRUE(menu.shows("Main menu"));
+  menu.press({"Enter"});
+  ASSERT_TRUE(menu.shows("Name or reference"));
+  menu.type("\033\033\033[20~");
+  ASSERT_TRUE(menu.shows("Main menu"));
+  menu.press({"Escape"});
+  EXPECT_TRUE(menu.endsCleanly());
+}
+
 }  // namespace
 }  // namespace talmerion::itemedit

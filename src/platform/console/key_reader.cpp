@@ -37,6 +37,7 @@ KeyReader::KeyReader() {
 }
 
 KeyReader::~KeyReader() {
+  while (!putBack_.empty()) poll();
   ::sigaction(SIGWINCH, &earlierOnResize_, nullptr);
   ::pthread_sigmask(SIG_SETMASK, &earlierMask_, nullptr);
 }

@@ -12,7 +12,9 @@
 namespace talmerion {
 
 // The keys on standard input, in the order typed. It reads no further than it must to tell where
-// a key ends, so what is typed ahead is left for the program that runs next.
+// a key ends, so what is typed ahead is left for the program that runs next. Where telling took
+// the start of the next key, it reads that key to its end when it closes, so that no part of a key
+// reaches the next program, where the rest of "Esc [20~" would be typed text.
 class KeyReader {
  public:
   static constexpr KEY_CODE NO_PC_KEY = 0;

@@ -31,6 +31,7 @@ TerminalConsole::~TerminalConsole() {
   }
   wakePainter_.notify_one();
   painter_.join();
+  keys_.reset();  // while the terminal still sends each byte as typed: it may read a key's rest
   screen_.reset();
   // A program that ends with its report would take the notice away before anyone has read it.
   if (lastNotice_ == LastNotice::Repeat && !display_.notice.empty()) {
