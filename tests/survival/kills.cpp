@@ -40,12 +40,13 @@ std::string answerTo(const TestProject& project, const std::string& sql) {
 }
 
 // A hash of every row, so of those too that no export reaches. The counters of record ids and of
-// commits are left out: a temporary set that was deleted again has moved them on.
+// commits are left out, since a temporary set that was deleted again has moved them on, and so is
+// the directory where the last writer opened the file, which differs from copy to copy.
 std::size_t rowsOf(const TestProject& project) {
   const std::string selects =
       answerTo(project,
                "SELECT 'SELECT * FROM ' || name || ';' FROM sqlite_schema "
-               "WHERE type = 'table' AND name NOT IN ('serial', 'commits') ORDER BY name");
+               "WHERE type = 'table' AND name NOT IN ('serial', 'commits', 'place') ORDER BY name");
   return std::hash<std::string>()(answerTo(project, selects));
 }
 
@@ -92,9 +93,12 @@ bool isToldStored(const std::string& failure) {
          failure.find("the import is stored") != std::string::npos;
 }
 
+// A repository that cannot be opened has had nothing done to it; a writer that opens it in a new
+// place records that place first, and that commit's sync may fail.
 bool isToldLost(const std::string& failure) {
   return failure.find("last change not stored") != std::string::npos ||
-         failure.find("nothing was imported") != std::string::npos;
+         failure.find("nothing was imported") != std::string::npos ||
+         failure.find("cannot be opened") != std::string::npos;
 }
 
 }  // namespace
