@@ -284,7 +284,8 @@ TEST_F(CommandTest, SaysWhetherAnImportWhoseSyncFailedIsStored) {
 
 // Each of an import's lock calls fails once, as where the file system's lock service fails. A
 // commit is followed by the lock of the next transaction: whichever call failed, what the import
-// says must be what the export then finds.
+// says must be what the export then finds, in a project that was there and in one that the import
+// makes, which must not be taken back once it holds the import.
 TEST_F(CommandTest, SaysOfAnImportWhoseLockFailedWhatTheRepositoryHolds) {
   if (std::system("strace -o /dev/null true 2>/dev/null") != 0) {
     GTEST_SKIP() << "strace, which makes the locks fail, is not installed or may not trace";
@@ -293,38 +294,43 @@ TEST_F(CommandTest, SaysOfAnImportWhoseLockFailedWhatTheRepositoryHolds) {
     project.write(name + ".json", R"({"items": [{"names": [")" + name + R"("]}]})");
     return talmerion("import " + name + ".json", before);
   };
-  ASSERT_EQ(importUnder("", "FIRST").status, 0);
   const fs::path calls = elsewhere.path() / "calls";
+  const std::string newProject = "rm -f repository.db repository.db-wal repository.db-shm &&";
   // The leak checker of the sanitized build cannot work under a tracer, and would fail the run.
   const std::string traced = "ASAN_OPTIONS=detect_leaks=0 strace -f -qq";
-  ASSERT_EQ(importUnder(traced + " -o '" + calls.string() + "' -e trace=fcntl", "COUNTED").status,
-            0);
-  std::ifstream log(calls);
-  const auto count = std::count(std::istreambuf_iterator<char>(log), {}, '\n');
-  ASSERT_GT(count, 20);
+  for (const std::string& before : {std::string(), newProject}) {
+    ASSERT_EQ(importUnder("", "FIRST").status, 0);
+    ASSERT_EQ(
+        importUnder(before + traced + " -o '" + calls.string() + "' -e trace=fcntl", "COUNTED")
+            .status,
+        0);
+    std::ifstream log(calls);
+    const auto count = std::count(std::istreambuf_iterator<char>(log), {}, '\n');
+    ASSERT_GT(count, 20);
 
-  int storedThoughFailed = 0;
-  for (int call = 1; call <= count; ++call) {
-    const std::string name = "CALL" + std::to_string(call);
-    const Result result =
-        importUnder(traced + " -o /dev/null -e trace=fcntl -e inject=fcntl:error=ENOLCK:when=" +
-                        std::to_string(call),
-                    name);
-    const bool isStored = talmerion("export").output.find('"' + name + '"') != std::string::npos;
-    if (result.status == 0) {
-      EXPECT_EQ(result.output, "Added 1 item; kept nothing.\n") << call;
-      EXPECT_TRUE(isStored) << call;
-      continue;
+    int storedThoughFailed = 0;
+    for (int call = 1; call <= count; ++call) {
+      const std::string name = "CALL" + std::to_string(call);
+      const Result result = importUnder(
+          before + traced + " -o /dev/null -e trace=fcntl -e inject=fcntl:error=ENOLCK:when=" +
+              std::to_string(call),
+          name);
+      const bool isStored = talmerion("export").output.find('"' + name + '"') != std::string::npos;
+      if (result.status == 0) {
+        EXPECT_EQ(result.output, "Added 1 item; kept nothing.\n") << before << call;
+        EXPECT_TRUE(isStored) << before << call;
+        continue;
+      }
+      EXPECT_EQ(result.status, 1) << before << call;
+      if (isStored) {
+        ++storedThoughFailed;
+        EXPECT_THAT(result.errors, HasSubstr("; the import is stored\n")) << before << call;
+      } else {
+        EXPECT_THAT(result.errors, testing::Not(HasSubstr("stored"))) << before << call;
+      }
     }
-    EXPECT_EQ(result.status, 1) << call;
-    if (isStored) {
-      ++storedThoughFailed;
-      EXPECT_THAT(result.errors, HasSubstr("; the import is stored\n")) << call;
-    } else {
-      EXPECT_THAT(result.errors, testing::Not(HasSubstr("stored"))) << call;
-    }
+    EXPECT_GT(storedThoughFailed, 0) << before << "no lock after the commit failed";
   }
-  EXPECT_GT(storedThoughFailed, 0) << "no lock after the commit failed";
 }
 
 // Each name of the file has a log of its own: a program that reached the repository by another

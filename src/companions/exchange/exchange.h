@@ -19,6 +19,12 @@ class ExchangeError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A failure that came after the import was stored, or may have: what the repository holds stays.
+class FailureAfterImport : public ExchangeError {
+ public:
+  using ExchangeError::ExchangeError;
+};
+
 // How many objects of one kind an import added, and how many it left because they were there.
 struct Tally {
   int added = 0;
@@ -61,7 +67,8 @@ class ModelFile {
 };
 
 // Adds the model of the file to the open repository and commits it. What it adds is dated `today`.
-// Throws ExchangeError, naming the file, the place and the rule; then nothing has changed.
+// Throws ExchangeError, naming the file, the place and the rule; then nothing has changed, unless
+// it is a FailureAfterImport.
 ImportSummary importModel(Database& database, const ModelFile& file, std::string_view today);
 
 // The same for a file that is in memory.

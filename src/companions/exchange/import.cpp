@@ -310,16 +310,16 @@ ImportSummary importModel(Database& database, const ModelFile& file, std::string
         storageError(failedCommit.databaseCode(), database.storageFailure()).what();
     switch (failedCommit.stored()) {
       case StoredChange::Lost: throw nothingImported(StorageError(failure));
-      case StoredChange::Stored: throw StorageError(failure + "; the import is stored");
+      case StoredChange::Stored: throw FailureAfterImport(failure + "; the import is stored");
       case StoredChange::StoredPerhapsUnsafe:
-        throw StorageError(failure +
-                           "; the import is stored, but may not be safe on the disk until a later "
-                           "change is stored");
+        throw FailureAfterImport(failure +
+                                 "; the import is stored, but may not be safe on the disk until a "
+                                 "later change is stored");
       case StoredChange::Unknown: break;
     }
-    throw StorageError(failure +
-                       "; the repository cannot tell whether the import is stored: export it to "
-                       "look before you import again");
+    throw FailureAfterImport(failure +
+                             "; the repository cannot tell whether the import is stored: export "
+                             "it to look before you import again");
   } catch (const std::bad_alloc&) {
     throw nothingImported(StorageError("the memory ran out"));
   }

@@ -86,7 +86,8 @@ void openMenu(const HostPath& directory) {
 }
 
 // A refused file leaves a directory that was no project as it was. The repository goes while it
-// is still open, so that no other program can have begun to use it.
+// is still open, so that no other program can have begun to use it; one that holds the import, or
+// may, stays.
 void importInto(const HostPath& project, const exchange::ModelFile& file) {
   HostFileSystem files;
   NoConsole console;
@@ -98,6 +99,8 @@ void importInto(const HostPath& project, const exchange::ModelFile& file) {
   giveProfile(machine, project);
   try {
     std::cout << exchange::importModel(database, file, CO_GET_DATE(machine)).text();
+  } catch (const exchange::FailureAfterImport&) {
+    throw;
   } catch (const exchange::ExchangeError&) {
     std::error_code ignored;
     if (isNew) {
@@ -108,7 +111,7 @@ void importInto(const HostPath& project, const exchange::ModelFile& file) {
   }
   // Otherwise the user would import it again.
   if (!std::cout.flush()) {
-    throw std::runtime_error("cannot write to standard output; the import is stored");
+    throw exchange::FailureAfterImport("cannot write to standard output; the import is stored");
   }
 }
 
@@ -127,6 +130,8 @@ void importFile(const std::string& file) {
   const bool hadProfile = fs::exists(fs::symlink_status(profile, ignored));
   try {
     importInto(project, model);
+  } catch (const exchange::FailureAfterImport&) {
+    throw;
   } catch (...) {
     if (!hadProfile) fs::remove(profile, ignored);
     throw;
