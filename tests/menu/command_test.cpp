@@ -209,6 +209,25 @@ TEST_F(CommandTest, SaysThatTheMemoryRanOutWhereverItRunsOut) {
   EXPECT_GT(insideTheRepository, 0) << "the memory never ran out inside the repository";
 }
 
+// Limits from below what the program needs to start to what a new project needs: the memory runs
+// out at each step of making one, and a step that fails leaves nothing.
+TEST_F(CommandTest, LeavesNoProjectWhereverTheMemoryRunsOutAsItIsMade) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer needs more memory than the limit allows";
+#endif
+  project.write("small.json", R"({"items": [{"names": ["CUST_NO"]}]})");
+  int imported = 0;
+  for (int kilobytes = 6'000; kilobytes <= 20'000; kilobytes += 250) {
+    if (talmerion("import small.json", "ulimit -v " + std::to_string(kilobytes) + " &&").status ==
+        0) {
+      ++imported;
+      for (const char* made : {"repository.db", "TX.PTR"}) fs::remove(project.path() / made);
+    }
+    EXPECT_THAT(project.entries(), testing::ElementsAre("small.json")) << kilobytes;
+  }
+  EXPECT_GT(imported, 0) << "no limit let the import through";
+}
+
 TEST_F(CommandTest, NamesTheLimitOnTheSizeOfFilesThatAnImportPasses) {
   project.write("big.json", manyItems());
   expectRefusal("import big.json",

@@ -297,7 +297,13 @@ bool RepositoryFile::createIfMissing(const Catalog& catalog, const fs::path& fil
   const std::string draft = name + ".new";
   removeDatabase(name);
   removeDatabase(draft);
-  std::string problem = writeEmptyRepository(catalog, draft);
+  std::string problem;
+  try {
+    problem = writeEmptyRepository(catalog, draft);
+  } catch (...) {  // such as the memory running out
+    removeDatabase(draft);
+    throw;
+  }
   if (problem.empty() && rename(draft.c_str(), name.c_str()) != 0) problem = std::strerror(errno);
   removeDatabase(draft);
   if (!problem.empty()) throw Unavailable(file, "cannot be created: " + problem);
