@@ -138,6 +138,8 @@ TEST_F(ItemEditTerminalTest, SaysOfAStoreWhoseLockFailedWhatTheRepositoryHolds) 
   if (std::system("strace -o /dev/null true 2>/dev/null") != 0) {
     GTEST_SKIP() << "strace, which makes the locks fail, is not installed or may not trace";
   }
+  // The leak checker of the sanitized build cannot work under a tracer, and would fail the run.
+  const std::string traced = "env ASAN_OPTIONS=detect_leaks=0 strace -f -qq";
   const auto callsSoFar = [&] {
     std::ifstream log(directory.path() / "calls");
     return static_cast<int>(std::count(std::istreambuf_iterator<char>(log), {}, '\n'));
@@ -145,7 +147,7 @@ TEST_F(ItemEditTerminalTest, SaysOfAStoreWhoseLockFailedWhatTheRepositoryHolds) 
   int before = 0;
   int after = 0;
   {
-    Terminal counted("strace -f -qq -o calls -e trace=fcntl itemedit S: A", directory.path());
+    Terminal counted(traced + " -o calls -e trace=fcntl itemedit S: A", directory.path());
     ASSERT_TRUE(counted.shows("Name or reference"));
     enter(counted, "counted");
     ASSERT_TRUE(counted.shows("Next field"));
@@ -160,7 +162,7 @@ TEST_F(ItemEditTerminalTest, SaysOfAStoreWhoseLockFailedWhatTheRepositoryHolds) 
   int storedThoughFailed = 0;
   for (int call = before + 1; call <= after; ++call) {
     const std::string name = "CALL" + std::to_string(call);
-    Terminal items("strace -f -qq -o /dev/null -e trace=fcntl -e inject=fcntl:error=ENOLCK:when=" +
+    Terminal items(traced + " -o /dev/null -e trace=fcntl -e inject=fcntl:error=ENOLCK:when=" +
                        std::to_string(call) + " itemedit S: A",
                    directory.path(), {80, 24});
     ASSERT_TRUE(items.shows("Name or reference"));
